@@ -37,3 +37,37 @@ function(seekpix_test)
     SEEKPIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SEEKPIX_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# seekpix_bench(NAME <name> DIR <folder> [DEPS <targets...>])
+# A Google Benchmark program <name>_bench of every .cpp under DIR. Benchmarks report ratios against a
+# baseline measured in the same run; nothing in the test suite times anything.
+function(seekpix_bench)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${ARG_NAME}_bench ${sources})
+  set_target_properties(${ARG_NAME}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_compile_options(${ARG_NAME}_bench PRIVATE ${SEEKPIX_WARNINGS})
+  target_include_directories(${ARG_NAME}_bench PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME}_bench PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Content pipeline. Each content piece (content/<piece>/content.cmake) adds custom commands that write into
+# SEEKPIX_STAGING_DIR and registers what it produced; the packer's step (content/pack.cmake) runs last and
+# turns the registered listings into the streaming-assets folder.
+set(SEEKPIX_STAGING_DIR ${CMAKE_BINARY_DIR}/content-staging)
+set(SEEKPIX_STREAMING_ASSETS_DIR ${CMAKE_BINARY_DIR}/StreamingAssets)
+
+# seekpix_content_outputs(<files...>): files a piece produces (the packer's step depends on all of them).
+function(seekpix_content_outputs)
+  set_property(GLOBAL APPEND PROPERTY SEEKPIX_CONTENT_OUTPUTS ${ARGN})
+endfunction()
+
+# seekpix_content_listing(<file>): a listing the packer reads; one asset per line, tab-separated:
+#   asset path <TAB> kind <TAB> source file <TAB> bundle name <TAB> comma-separated dependency bundles
+function(seekpix_content_listing file)
+  set_property(GLOBAL APPEND PROPERTY SEEKPIX_CONTENT_LISTINGS ${file})
+  set_property(GLOBAL APPEND PROPERTY SEEKPIX_CONTENT_OUTPUTS ${file})
+endfunction()
