@@ -31,32 +31,33 @@ void TimerManager::ReleaseId(int id) {
     if (found != activeIds_.end()) activeIds_.erase(found);
 }
 
-std::shared_ptr<TimerTask> TimerManager::MakeTask(int id, std::function<void()> action, double interval,
-                                                  TimerUnit unit, int count, std::function<void(int)> onCatchUp) {
-    auto task = std::make_shared<TimerTask>();
-    task->id = id;
-    task->action = std::move(action);
-    task->intervalMs = TimerUnitToMilliseconds(interval, unit);
-    task->nextFireMs = nowMs_ + task->intervalMs;
-    task->remaining = count;
-    task->onCatchUp = std::move(onCatchUp);
-    return task;
+TimerManager::Slot TimerManager::MakeSlot(int id, std::function<void()> action, double interval, TimerUnit unit,
+                                          int count, std::function<void(int)> onCatchUp) {
+    Slot slot;
+    slot.task.id = id;
+    slot.task.action = std::move(action);
+    slot.task.intervalMs = TimerUnitToMilliseconds(interval, unit);
+    slot.task.nextFireMs = nowMs_ + slot.task.intervalMs;
+    slot.task.remaining = count;
+    slot.task.onCatchUp = std::move(onCatchUp);
+    slot.serial = ++nextSerial_;
+    return slot;
 }
 
 int TimerManager::AddTimer(std::function<void()> action, double interval, TimerUnit unit, int count,
                            std::function<void(int)> onCatchUp) {
     const int id = NewId();
     nowMs_ = NowMs();
-    addedTimers_.push_back(MakeTask(id, std::move(action), interval, unit, count, std::move(onCatchUp)));
+    addedTimers_.push_back(MakeSlot(id, std::move(action), interval, unit, count, std::move(onCatchUp)));
     activeIds_.push_back(id);
     return id;
 }
 
 bool TimerManager::RemoveTimer(int id) {
     for (auto* list : {&timers_, &addedTimers_}) {
-        for (auto& task : *list) {
-            if (task->id == id) {
-                task->isRemoved = true;
+        for (Slot& slot : *list) {
+            if (slot.task.id == id) {
+                slot.task.isRemoved = true;
                 return true;
             }
         }
@@ -67,10 +68,10 @@ bool TimerManager::RemoveTimer(int id) {
 void TimerManager::ResetTimer(int id, std::function<void()> action, double interval, TimerUnit unit, int count,
                               std::function<void(int)> onCatchUp) {
     for (auto* list : {&timers_, &addedTimers_}) {
-        for (auto& task : *list) {
-            if (task->id == id) {
+        for (Slot& slot : *list) {
+            if (slot.task.id == id) {
                 nowMs_ = NowMs();
-                task = MakeTask(id, std::move(action), interval, unit, count, std::move(onCatchUp));
+                slot = MakeSlot(id, std::move(action), interval, unit, count, std::move(onCatchUp));
                 return;
             }
         }
@@ -79,8 +80,8 @@ void TimerManager::ResetTimer(int id, std::function<void()> action, double inter
 
 bool TimerManager::IsRunning(int id) const {
     for (const auto* list : {&timers_, &addedTimers_}) {
-        for (const auto& task : *list) {
-            if (task->id == id && !task->isRemoved) return true;
+        for (const Slot& slot : *list) {
+            if (slot.task.id == id && !slot.task.isRemoved) return true;
         }
     }
     return false;
@@ -148,33 +149,38 @@ void TimerManager::Tick() {
                    std::make_move_iterator(addedTimers_.end()));
     addedTimers_.clear();
     nowMs_ = NowMs();
+    bool anyCollected = false;
     const std::size_t count = timers_.size();  // actions add to addedTimers_ only, so this stays the size
     for (std::size_t i = 0; i < count; ++i) {
-        TimerTask& peek = *timers_[i];
-        if (peek.isRemoved) {
-            removedTimers_.push_back(timers_[i]);
+        if (timers_[i].task.isRemoved) {
+            timers_[i].collected = true;
+            anyCollected = true;
             continue;
         }
-        if (nowMs_ < peek.nextFireMs) continue;
-        const std::shared_ptr<TimerTask> task = timers_[i];  // survives a reset of its slot by its own action
-        RunGuarded(task->action);
-        if (timers_[i] != task) continue;  // the action reset this timer: the new task keeps the id
-        if (task->remaining == -1) {
-        } else if (task->remaining-- == 1) {
-            task->isRemoved = true;
-            removedTimers_.push_back(task);
+        if (nowMs_ < timers_[i].task.nextFireMs) continue;
+        const std::uint64_t serial = timers_[i].serial;
+        std::function<void()> action = std::move(timers_[i].task.action);
+        RunGuarded(action);
+        Slot& slot = timers_[i];
+        if (slot.serial != serial) continue;  // the action reset this timer: the new task keeps the id
+        slot.task.action = std::move(action);
+        TimerTask& task = slot.task;
+        if (task.remaining == -1) {
+        } else if (task.remaining-- == 1) {
+            task.isRemoved = true;
+            slot.collected = true;
+            anyCollected = true;
             continue;
         }
-        task->nextFireMs += task->intervalMs;
+        task.nextFireMs += task.intervalMs;
     }
-    for (const auto& task : removedTimers_) {
-        const auto found = std::find(timers_.begin(), timers_.end(), task);
-        if (found == timers_.end()) continue;
-        timers_.erase(found);
+    if (anyCollected) {
         // The id is freed here and only here, so that an id handed out again meanwhile is never freed twice.
-        ReleaseId(task->id);
+        for (const Slot& slot : timers_) {
+            if (slot.collected) ReleaseId(slot.task.id);
+        }
+        std::erase_if(timers_, [](const Slot& slot) { return slot.collected; });
     }
-    removedTimers_.clear();
 
     // Frame timers.
     frameTimers_.insert(frameTimers_.end(), std::make_move_iterator(addedFrameTimers_.begin()),
@@ -213,26 +219,37 @@ void TimerManager::Tick() {
 void TimerManager::CatchUp() {
     nowMs_ = NowMs();
     for (std::size_t i = 0; i < timers_.size(); ++i) {
-        const std::shared_ptr<TimerTask> task = timers_[i];
-        if (task->isRemoved || task->intervalMs <= 0) continue;
-        const double missedRuns = std::trunc((nowMs_ - task->nextFireMs) / task->intervalMs);
+        TimerTask& task = timers_[i].task;
+        if (task.isRemoved || task.intervalMs <= 0) continue;
+        const double missedRuns = std::trunc((nowMs_ - task.nextFireMs) / task.intervalMs);
         if (missedRuns < 1) continue;
         const int missed = missedRuns >= INT_MAX ? INT_MAX : static_cast<int>(missedRuns);
         // A timer whose next run is its last (a one-shot delay) has missed nothing: it runs late, on the next
         // update. Dropping it would leave whoever waits for it waiting for ever.
-        if (task->remaining == 1 || task->remaining == 0) continue;
-        const bool endless = task->remaining < 0;
-        const bool keeps = endless || task->remaining > missed;
-        const int told = keeps ? missed : task->remaining;
-        if (task->onCatchUp) {
-            task->onCatchUp(told);
+        if (task.remaining == 1 || task.remaining == 0) continue;
+        const bool endless = task.remaining < 0;
+        const bool keeps = endless || task.remaining > missed;
+        const int told = keeps ? missed : task.remaining;
+        if (task.onCatchUp) {
+            const std::uint64_t serial = timers_[i].serial;
+            std::function<void(int)> onCatchUp = std::move(task.onCatchUp);
+            try {
+                onCatchUp(told);
+            } catch (...) {
+                // The error ends the catch-up and passes to the caller; the timer keeps its callable.
+                if (timers_[i].serial == serial) timers_[i].task.onCatchUp = std::move(onCatchUp);
+                throw;
+            }
+            if (timers_[i].serial != serial) continue;  // reset by its own catch-up: the new task stands
+            timers_[i].task.onCatchUp = std::move(onCatchUp);
         } else if (!endless) {
-            task->remaining -= told;
+            task.remaining -= told;
         }
+        TimerTask& current = timers_[i].task;
         if (keeps) {
-            task->nextFireMs += static_cast<double>(missed) * task->intervalMs;
+            current.nextFireMs += static_cast<double>(missed) * current.intervalMs;
         } else {
-            task->isRemoved = true;  // taken out, and its id freed, at the next update
+            current.isRemoved = true;  // taken out, and its id freed, at the next update
         }
     }
 }

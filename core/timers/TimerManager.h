@@ -7,6 +7,7 @@
 // time). After a pause, CatchUp tells each repeating timer how many runs it missed instead of running them.
 //
 // Only id allocation is locked (ids are process-wide); everything else belongs to the main thread.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -56,8 +57,15 @@ public:
 
 private:
     int NewId();
-    std::shared_ptr<TimerTask> MakeTask(int id, std::function<void()> action, double interval, TimerUnit unit,
-                                        int count, std::function<void(int)> onCatchUp);
+    // A task in the lists. The serial tells whether a slot still holds the task it held before an action ran:
+    // an action may reset its own timer, which puts a new task (with a new serial) in its place.
+    struct Slot {
+        TimerTask task;
+        std::uint64_t serial = 0;
+        bool collected = false;  // seen removed by the current update; taken out at its end
+    };
+    Slot MakeSlot(int id, std::function<void()> action, double interval, TimerUnit unit, int count,
+                  std::function<void(int)> onCatchUp);
     void ReleaseId(int id);
     template <class Fn>
     void RunGuarded(const Fn& action);
@@ -68,10 +76,11 @@ private:
     double nowMs_ = 0;
     std::vector<int> activeIds_;
     std::vector<int> finishedIds_;
-    // Tasks are shared so that an action that resets or removes timers never destroys the task being run.
-    std::vector<std::shared_ptr<TimerTask>> timers_;
-    std::vector<std::shared_ptr<TimerTask>> addedTimers_;
-    std::vector<std::shared_ptr<TimerTask>> removedTimers_;
+    // Kept by value so that an update walks one contiguous array. A task's action is moved out while it runs,
+    // so that the action may reset or remove timers without destroying itself.
+    std::vector<Slot> timers_;
+    std::vector<Slot> addedTimers_;
+    std::uint64_t nextSerial_ = 0;
     int frameCount_ = 0;
     std::vector<std::shared_ptr<FrameTimer>> frameTimers_;
     std::vector<std::shared_ptr<FrameTimer>> addedFrameTimers_;

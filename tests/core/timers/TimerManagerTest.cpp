@@ -268,6 +268,22 @@ TEST_F(TimerManagerTest, CatchUpIgnoresTimersNotYetLookedAtAndRemovedOnes) {
     EXPECT_FALSE(IdActive(removed));
 }
 
+TEST_F(TimerManagerTest, CatchUpErrorEndsTheCatchUpAndReachesTheCaller) {
+    std::vector<int> told;
+    int failures = 0;
+    manager.AddTimer([] {}, 1, TimerUnit::Second, -1, [&](int) {
+        if (failures++ == 0) throw std::runtime_error("catch-up failed");
+    });
+    manager.AddTimer([] {}, 1, TimerUnit::Second, -1, [&](int m) { told.push_back(m); });
+    manager.Tick();
+    At(3.5);
+    EXPECT_THROW(manager.CatchUp(), std::runtime_error);
+    EXPECT_TRUE(told.empty());
+    manager.CatchUp();  // the failing timer still has its callable and its old due time
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(told, (std::vector<int>{2}));
+}
+
 TEST_F(TimerManagerTest, IdsCountUpWrapAndSkipActiveOnes) {
     EXPECT_EQ(manager.AddTimer(nullptr, 1, TimerUnit::Second, -1), 1);
     EXPECT_EQ(manager.AddTimer(nullptr, 1, TimerUnit::Second, -1), 2);
