@@ -6,6 +6,7 @@
 #include "EngineFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RealTimeLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 
@@ -107,4 +108,18 @@ TEST_F(FrameLoop, PointerTransitionsAreSeenOneFrameEach) {
     Frame();
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButtonDown(7));  // no such button: never pressed
+}
+
+TEST_F(FrameLoop, RealTimeLoopRunsOnTheMachineClockUntilQuit) {
+    class QuitOnThirdFrame : public Component {
+        void Update() override {
+            if (++frames == 3) Application::Quit();
+        }
+        int frames = 0;
+    };
+    SceneObject::Create("o")->AddComponent<QuitOnThirdFrame>();
+    const std::int64_t frames = RealTimeLoop::Run();
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(Time::IsVirtual());
+    EXPECT_EQ(RealTimeLoop::Run(), 0);  // quit stays requested
 }
