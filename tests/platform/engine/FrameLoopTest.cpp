@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,17 @@ TEST_F(FrameLoop, HookRemovedByAnEarlierHookDoesNotRun) {
     Frame();
     Engine::RemoveFrameHook(first);
     EXPECT_EQ(second, 0);
+}
+
+TEST_F(FrameLoop, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+    const int failing = Engine::AddFrameHook(FrameSlot::UIUpdate, [] { throw std::logic_error("hook failed"); });
+    Frame();
+    Frame();
+    Engine::RemoveFrameHook(failing);
+    EXPECT_EQ(Count(LogType::Exception), 2);
+    EXPECT_NE(log.back().message.find("std::logic_error: hook failed"), std::string::npos) << log.back().message;
+    // Both frames ran every step after the failing hook.
+    EXPECT_EQ(std::count(order.begin(), order.end(), "render"), 2);
 }
 
 TEST_F(FrameLoop, PointerTransitionsAreSeenOneFrameEach) {
