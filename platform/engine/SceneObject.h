@@ -38,7 +38,7 @@ constexpr HideFlags operator|(HideFlags a, HideFlags b) {
 
 class SceneObject final : public EngineObject {
 public:
-    static constexpr const char* DefaultName = "New Game Object";
+    static constexpr const char* DefaultName = "New Scene Object";
     static constexpr const char* Untagged = "Untagged";
 
     // A new active object at the root of the active scene, with only its transform.
@@ -101,7 +101,7 @@ public:
     // --- finding (active objects of the loaded scenes only, in creation order) ---------------------------
     static Ref<SceneObject> Find(std::string_view name);
     static Ref<SceneObject> FindWithTag(std::string_view tag);
-    static std::vector<Ref<SceneObject>> FindGameObjectsWithTag(std::string_view tag);
+    static std::vector<Ref<SceneObject>> FindSceneObjectsWithTag(std::string_view tag);
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;

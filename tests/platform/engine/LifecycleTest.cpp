@@ -43,7 +43,7 @@ public:
     void Update() override {
         if (!spawned) {
             spawned = true;
-            gameObject().AddComponent<Recorder>("late");
+            sceneObject().AddComponent<Recorder>("late");
         }
     }
     bool spawned = false;
@@ -178,8 +178,8 @@ TEST_F(Lifecycle, FindsActiveObjectsByNameTagAndComponentType) {
     EXPECT_EQ(SceneObject::Find("item"), first);
     EXPECT_FALSE(SceneObject::Find("hidden"));
     EXPECT_EQ(SceneObject::FindWithTag("Picture"), first);
-    EXPECT_EQ(SceneObject::FindGameObjectsWithTag("Picture").size(), 1u);
-    EXPECT_EQ(&SceneObject::FindObjectOfType<Recorder>()->gameObject(), second.get());
+    EXPECT_EQ(SceneObject::FindSceneObjectsWithTag("Picture").size(), 1u);
+    EXPECT_EQ(&SceneObject::FindObjectOfType<Recorder>()->sceneObject(), second.get());
     EXPECT_EQ(SceneObject::FindObjectsOfType<Recorder>().size(), 1u);
     EXPECT_EQ(SceneObject::FindObjectsOfType<Recorder>(true).size(), 2u);
     first->SetActive(false);

@@ -87,11 +87,11 @@ TEST_F(SceneLoading, AsyncLoadCompletesOnALaterFrameAndReplacesNonSurvivingObjec
 
     Transform* items = background->transform().Find("Items");
     ASSERT_NE(items, nullptr);
-    EXPECT_FALSE(items->gameObject().activeSelf());
+    EXPECT_FALSE(items->sceneObject().activeSelf());
     auto* box = items->GetComponent<BoxCollider2D>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->size, Vector2(2, 1));
-    EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 1u);
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRootSceneObjects().size(), 1u);
 }
 
 TEST_F(SceneLoading, FailedLoadsFinishAsFailedAndKeepTheLoadedScene) {
