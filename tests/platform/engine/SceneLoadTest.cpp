@@ -45,7 +45,7 @@ protected:
              "components": [{"type": "SpriteRenderer", "sortingOrder": 3, "color": [1, 0, 0]},
                             {"type": "NoSuchComponent"}],
              "children": [{"name": "Items", "tag": "ItemsRoot", "active": false,
-                           "components": [{"type": "BoxCollider2D", "size": [2, 1], "offset": [0.5, 0]}]}]}]})");
+                           "components": [{"type": "BoxCollider2D", "size": [2, 1], "offset": [0.5, 0], "enabled": false}]}]}]})");
         SceneManager::RegisterSceneDescription("Broken", R"({"objects": [{"name": 5}]})");
     }
 };
@@ -91,6 +91,7 @@ TEST_F(SceneLoading, AsyncLoadCompletesOnALaterFrameAndReplacesNonSurvivingObjec
     auto* box = items->GetComponent<BoxCollider2D>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->size, Vector2(2, 1));
+    EXPECT_FALSE(box->enabled());
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootSceneObjects().size(), 1u);
 }
 
