@@ -49,6 +49,17 @@ public:
     bool spawned = false;
 };
 
+// Tears down its own object, and another one, from inside its Update.
+class SelfDestroyer : public Component {
+public:
+    Ref<SceneObject> other;
+    void Update() override {
+        calls.push_back("self.Update");
+        SceneObject::DestroyImmediate(other.get());
+        SceneObject::DestroyImmediate(&sceneObject());
+    }
+};
+
 class Lifecycle : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
@@ -184,4 +195,19 @@ TEST_F(Lifecycle, FindsActiveObjectsByNameTagAndComponentType) {
     EXPECT_EQ(SceneObject::FindObjectsOfType<Recorder>(true).size(), 2u);
     first->SetActive(false);
     EXPECT_FALSE(SceneObject::Find("item") == first);
+}
+
+TEST_F(Lifecycle, ObjectsTornDownDuringTheFrameGetNoFurtherHooks) {
+    auto first = SceneObject::Create("first");
+    auto second = SceneObject::Create("second");
+    auto& destroyer = first->AddComponent<SelfDestroyer>();
+    destroyer.other = second;
+    second->AddComponent<Recorder>("second");
+    calls.clear();
+    Frame(0.005);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.Start", "self.Update", "second.OnDestroy"}));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    Frame(0.005);  // nothing left that could be called
+    EXPECT_EQ(calls.size(), 3u);
 }
