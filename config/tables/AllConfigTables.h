@@ -1,6 +1,8 @@
 #pragma once
 // Every config table, for code that works on all of them (the table compiler, tests, benchmarks).
 
+#include <cstddef>
+
 #include "config/tables/ADConfig.h"
 #include "config/tables/BeautyConfig.h"
 #include "config/tables/LanguageTextConfig.h"
@@ -56,6 +58,9 @@ struct ConfigTableList {
         (visitor.template operator()<Tables>(), ...);
     }
     static constexpr std::size_t Count = sizeof...(Tables);
+    // F<Tables...>, for types built over every table of the list.
+    template <template <class...> class F>
+    using Apply = F<Tables...>;
 };
 
 // The nine tables the game reads.
