@@ -185,8 +185,13 @@ void BinaryStream::WriteRaw(const void* src, std::size_t count) {
     RequireWriter();
     if (count == 0) return;
     if (kind_ == Kind::File) {
+        // Reads and writes share one position, also on streams that keep separate get and put positions.
+        const auto at = file_->tellg();
+        if (at >= 0) file_->seekp(at);
         file_->write(static_cast<const char*>(src), static_cast<std::streamsize>(count));
         if (!*file_) throw plat::engine::IOException("writing to the file stream failed");
+        const auto after = file_->tellp();
+        if (after >= 0) file_->seekg(after);
         return;
     }
     const std::size_t end = pos_ + count;
