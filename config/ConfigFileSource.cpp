@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/resources/ResourceManager.h"
+#include "platform/engine/assets/TextAsset.h"
+
 namespace seekpix {
 
 namespace {
@@ -12,28 +15,32 @@ ConfigFileSource::Loader& CurrentLoader() {
     return loader;
 }
 
-std::filesystem::path& Root() {
-    static std::filesystem::path root;
-    return root;
-}
-
 }  // namespace
 
 std::optional<ConfigFileSource::Bytes> ConfigFileSource::Load(const std::string& path) {
     if (CurrentLoader()) return CurrentLoader()(path);
-    // Asset paths are relative names below the content folder; one that tries to leave it names no asset.
-    const std::filesystem::path relative(path);
-    if (path.empty() || relative.is_absolute()) return std::nullopt;
-    for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
-    return ReadFile(Root() / relative);
+    return FromResourceManager(path);
 }
 
 void ConfigFileSource::SetLoader(Loader loader) { CurrentLoader() = std::move(loader); }
 
-void ConfigFileSource::SetRootFolder(std::filesystem::path folder) { Root() = std::move(folder); }
+std::optional<ConfigFileSource::Bytes> ConfigFileSource::FromResourceManager(const std::string& path) {
+    // The resource manager reports a missing asset itself; here it is only "no bytes".
+    const auto asset = ResourceManager::Instance().LoadAsset<plat::engine::TextAsset>(path);
+    if (!asset) return std::nullopt;
+    const auto bytes = asset->bytes();
+    return Bytes(bytes.begin(), bytes.end());
+}
 
-const std::filesystem::path& ConfigFileSource::RootFolder() { return Root(); }
+ConfigFileSource::Loader ConfigFileSource::FolderLoader(std::filesystem::path folder) {
+    return [folder = std::move(folder)](const std::string& path) -> std::optional<Bytes> {
+        const std::filesystem::path relative(path);
+        if (path.empty() || relative.is_absolute()) return std::nullopt;
+        for (const auto& part : relative)
+            if (part == "..") return std::nullopt;
+        return ReadFile(folder / relative);
+    };
+}
 
 std::optional<ConfigFileSource::Bytes> ConfigFileSource::ReadFile(const std::filesystem::path& file) {
     std::error_code error;

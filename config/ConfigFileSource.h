@@ -1,6 +1,7 @@
 #pragma once
 // Where config table bytes come from: the one seam between the tables and the asset layer. The game asks
-// for the text asset at a table's path; tests and tools hand in bytes from memory or a folder instead.
+// the resource manager for the text asset at a table's path; tests, tools and benchmarks hand in bytes
+// from memory or from a folder of staged table files instead.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,12 +19,14 @@ public:
 
     static std::optional<Bytes> Load(const std::string& path);
 
-    // Replaces where bytes come from (an empty loader restores the folder reader).
+    // Replaces where bytes come from; an empty loader restores the resource manager.
     static void SetLoader(Loader loader);
-    // The folder reader: the asset at path is the file folder/path. Until the asset bundles serve text
-    // assets, the game reads its tables from the folder the content pipeline stages them into.
-    static void SetRootFolder(std::filesystem::path folder);
-    static const std::filesystem::path& RootFolder();
+
+    // The resource manager's text asset at path. The asset stays in its cache: tables never release it.
+    static std::optional<Bytes> FromResourceManager(const std::string& path);
+    // A loader that reads the asset at path from the file folder/path. A path that is absolute or climbs
+    // out of the folder names no asset.
+    static Loader FolderLoader(std::filesystem::path folder);
 
     static std::optional<Bytes> ReadFile(const std::filesystem::path& file);
 };

@@ -1,6 +1,7 @@
 #include "config/ConfigLoader.h"
 
 #include "config/ConfigFileSource.h"
+#include "core/bundles/BundlePathConfig.h"
 #include "config/tables/AllConfigTables.h"
 #include "platform/engine/Exceptions.h"
 
@@ -28,7 +29,7 @@ std::string FormatPattern(std::string_view pattern, std::string_view first, std:
 
 }  // namespace
 
-std::string ConfigLoader::GetConfigPath() { return std::string(ConfigFolder); }
+std::string ConfigLoader::GetConfigPath() { return BundlePathConfig::GetConfigPath(); }
 
 std::string ConfigLoader::TablePath(std::string_view fileName) {
     return FormatPattern(ConfigPathFormat, GetConfigPath(), fileName);

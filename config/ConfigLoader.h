@@ -12,9 +12,6 @@ namespace seekpix {
 
 class ConfigLoader {
 public:
-    // Where config tables live among the assets. The asset layer's config folder prefix; kept here until
-    // the bundle path constants exist, and the same text that the content pipeline stages the files under.
-    static constexpr std::string_view ConfigFolder = "Config/";
     // {0} is the config folder prefix, {1} the table's file name; the pattern adds the extension.
     static constexpr std::string_view ConfigPathFormat = "{0}{1}.bytes";
 

@@ -6,6 +6,7 @@
 #include "config/Bytes.h"
 #include "config/ConfigTable.h"
 #include "config/MemoryTableSource.h"
+#include "core/bundles/BundlePathConfig.h"
 
 using namespace seekpix;
 using seekpix::test::Bytes;
@@ -125,7 +126,7 @@ TEST(ConfigTableInstance, MissingFileFailsEveryInstance) {
     MemoryTableSource source;
     EXPECT_THROW(MissingTestConfig::Instance(), ex::ArgumentException);
     EXPECT_THROW(MissingTestConfig::Instance(), ex::ArgumentException);
-    EXPECT_EQ(source.requested, (std::vector<std::string>(2, "Config/MissingTestConfig.bytes")));
+    EXPECT_EQ(source.requested, (std::vector<std::string>(2, ConfigLoader::TablePath("MissingTestConfig"))));
 }
 
 TEST(ConfigTableInstance, LoadAddsAndReplacesWhileReloadStartsAfresh) {
@@ -155,8 +156,8 @@ TEST(ConfigTableInstance, LoadAddsAndReplacesWhileReloadStartsAfresh) {
 }
 
 TEST(ConfigTablePath, PathFollowsThePattern) {
-    EXPECT_EQ(ConfigLoader::TablePath("LevelConfig"), "Config/LevelConfig.bytes");
-    EXPECT_EQ(ConfigLoader::GetConfigPath(), "Config/");
+    EXPECT_EQ(ConfigLoader::TablePath("LevelConfig"), ConfigLoader::GetConfigPath() + "LevelConfig.bytes");
+    EXPECT_EQ(ConfigLoader::GetConfigPath(), BundlePathConfig::GetConfigPath());
 }
 
 TEST(ConfigFileSourceFolder, ReadsBelowTheRootOnly) {
@@ -166,13 +167,13 @@ TEST(ConfigFileSourceFolder, ReadsBelowTheRootOnly) {
         std::ofstream(dir / "Config" / "A.bytes", std::ios::binary) << "abc";
         std::ofstream(dir / "outside.bytes", std::ios::binary) << "x";
     }
-    ConfigFileSource::SetRootFolder(dir / "Config" / "..");
+    ConfigFileSource::SetLoader(ConfigFileSource::FolderLoader(dir / "Config" / ".."));
     EXPECT_EQ(ConfigFileSource::Load("Config/A.bytes"), (std::optional<Bytes>(Bytes{'a', 'b', 'c'})));
     EXPECT_EQ(ConfigFileSource::Load("Config/B.bytes"), std::nullopt);
-    ConfigFileSource::SetRootFolder(dir / "Config");
+    ConfigFileSource::SetLoader(ConfigFileSource::FolderLoader(dir / "Config"));
     // A path may not climb out of the content folder, nor name an absolute file.
     EXPECT_EQ(ConfigFileSource::Load("../outside.bytes"), std::nullopt);
     EXPECT_EQ(ConfigFileSource::Load((dir / "outside.bytes").string()), std::nullopt);
-    ConfigFileSource::SetRootFolder({});
+    ConfigFileSource::SetLoader(nullptr);
     std::filesystem::remove_all(dir);
 }

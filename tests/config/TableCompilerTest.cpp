@@ -135,13 +135,14 @@ TEST(TableCompiler, FolderOutputAndListingUseTheAssetPaths) {
     std::ifstream listing(out / "tables.tsv");
     std::string line;
     std::getline(listing, line);
-    EXPECT_EQ(line, "Config/ADConfig.bytes\ttext\t" + (out / "Config" / "ADConfig.bytes").string() + "\tconfig\t");
-    // The game's folder reader finds the written files under the same asset paths.
-    ConfigFileSource::SetRootFolder(out);
+    const std::string adPath = ConfigLoader::TablePath("ADConfig");
+    EXPECT_EQ(line, adPath + "\ttext\t" + (out / adPath).string() + "\tconfig\t");
+    // The folder reader finds the written files under the same asset paths.
+    ConfigFileSource::SetLoader(ConfigFileSource::FolderLoader(out));
     StoryConfig story;
     story.Load();
     EXPECT_EQ(story.GetAll().size(), compiled.Of<StoryConfig>().size());
-    ConfigFileSource::SetRootFolder({});
+    ConfigFileSource::SetLoader(nullptr);
     std::filesystem::remove_all(out);
 }
 
@@ -156,8 +157,9 @@ TEST(ConfigLoaderPreload, LoadsInOrderAndStopsAtTheFirstMissingFile) {
     std::vector<std::string> distinct;
     for (const auto& path : source.requested)
         if (distinct.empty() || distinct.back() != path) distinct.push_back(path);
-    EXPECT_EQ(distinct, (std::vector<std::string>{"Config/ADConfig.bytes", "Config/BeautyConfig.bytes",
-                                                  "Config/LanguageTextConfig.bytes", "Config/ExtraConfig12.bytes"}));
+    EXPECT_EQ(distinct, (std::vector<std::string>{ConfigLoader::TablePath("ADConfig"), ConfigLoader::TablePath("BeautyConfig"),
+                                                  ConfigLoader::TablePath("LanguageTextConfig"),
+                                                  ConfigLoader::TablePath("ExtraConfig12")}));
     EXPECT_EQ(ADConfig::Instance().GetAll().size(), compiled.Of<ADConfig>().size());
 
     // With every file present the preload loads all ten; the never-loaded tables' files are not needed.
