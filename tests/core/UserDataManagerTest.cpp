@@ -12,7 +12,7 @@
 #include "core/userdata/SettingData.h"
 #include "core/userdata/UserDataRegistry.h"
 #include "platform/engine/Exceptions.h"
-#include "UserDataTestRecords.h"
+#include "core/UserDataTestRecords.h"
 
 namespace seekpix {
 namespace {
