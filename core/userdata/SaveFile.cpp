@@ -107,8 +107,9 @@ void SaveFile::WriteAtomically(const std::string& path, const std::string& text)
 std::string SaveFile::SetAside(const std::string& path) {
     namespace fs = std::filesystem;
     for (int attempt = 1;; ++attempt) {
-        std::string target = path + DamagedSuffix;
-        if (attempt > 1) target += "-" + std::to_string(attempt);
+        std::string target = path;
+        target.append(DamagedSuffix);
+        if (attempt > 1) target.append("-").append(std::to_string(attempt));
         std::error_code error;
         if (fs::exists(target, error) || error) {
             if (error) Fail("cannot inspect", target, error.value());

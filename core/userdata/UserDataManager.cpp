@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 
 #include "core/userdata/SaveFile.h"
 #include "core/userdata/UserDataRegistry.h"
@@ -11,16 +12,14 @@
 namespace seekpix {
 namespace {
 
+std::filesystem::path DataHome() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share";
+    return ".";
+}
+
 std::string AppSavePathFormat() {
-    std::string base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::string(home) + "/.local/share";
-    } else {
-        base = ".";
-    }
-    return base + "/seekpix/UserData/" + UserDataManager::FileNamePlaceholder + ".json";
+    return (DataHome() / "seekpix/UserData" / UserDataManager::FileNamePlaceholder).string() + ".json";
 }
 
 // Runs `step` on every record, then reports every failure together, so one bad record never keeps the
