@@ -1,26 +1,15 @@
 #include "core/userdata/UserDataManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 
 #include "core/userdata/SaveFile.h"
+#include "core/util/PathConfig.h"
 #include "core/userdata/UserDataRegistry.h"
 #include "platform/engine/Exceptions.h"
 
 namespace seekpix {
 namespace {
-
-std::filesystem::path DataHome() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share";
-    return ".";
-}
-
-std::string AppSavePathFormat() {
-    return (DataHome() / "seekpix/UserData" / UserDataManager::FileNamePlaceholder).string() + ".json";
-}
 
 // Runs `step` on every record, then reports every failure together, so one bad record never keeps the
 // others from their turn and no failure passes unreported.
@@ -40,10 +29,7 @@ void ForEachRecord(const std::vector<std::unique_ptr<IUserData>>& records, const
 
 }  // namespace
 
-UserDataManager& UserDataManager::Instance() {
-    static UserDataManager manager(AppSavePathFormat(), UserDataRegistry::Found());
-    return manager;
-}
+UserDataManager::UserDataManager() : UserDataManager(PathConfig::SaveFileFormat(), UserDataRegistry::Found()) {}
 
 UserDataManager::UserDataManager(std::string savePathFormat, const std::vector<UserDataInfoAttribute>& found)
     : savePathFormat_(std::move(savePathFormat)) {

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/singleton/Singleton.h"
 #include "core/userdata/IUserData.h"
 #include "core/userdata/UserDataInfoAttribute.h"
 
 namespace seekpix {
 
-class UserDataManager {
+// Instance() is the app's manager: the save-path format of PathConfig and the registry's record classes.
+class UserDataManager : public Singleton<UserDataManager> {
 public:
-    // The app's manager: the save-path format of the app's data folder and the registry's record classes.
-    static UserDataManager& Instance();
-
     // A manager over the given save-path format (with one FileNamePlaceholder) and found record classes.
     UserDataManager(std::string savePathFormat, const std::vector<UserDataInfoAttribute>& found);
 
@@ -34,6 +33,9 @@ public:
     static constexpr const char* FileNamePlaceholder = "{0}";
 
 private:
+    friend class Singleton<UserDataManager>;
+    UserDataManager();
+
     std::string savePathFormat_;
     std::string saveDirectory_;
     std::vector<std::unique_ptr<IUserData>> records_;
