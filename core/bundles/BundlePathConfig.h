@@ -16,7 +16,7 @@ public:
     // The text asset inside the manifest bundle that holds the manifest.
     static constexpr std::string_view ManifestAssetName = "AssetManifest";
     // Folder prefix of the config table assets.
-    static constexpr std::string_view ConfigFolder = "config/";
+    static constexpr std::string_view ConfigFolder = "Assets/GameRes/Config/";
 
     static constexpr std::size_t MaxBundleNameLength = 128;
     static constexpr std::size_t MaxAssetPathLength = 256;

@@ -1,9 +1,9 @@
 #include "core/resources/ResourceErrorLog.h"
 
+#include "core/log/LogManager.h"
+
 namespace seekpix {
 
-void ReportResourceError(std::string_view /*message*/) {
-    // The game's log is not on this branch yet; with the report flag off it writes nothing either way.
-}
+void ReportResourceError(std::string_view message) { LogManager::LogError(message, false); }
 
 }  // namespace seekpix

@@ -14,7 +14,9 @@
 #include "core/bundles/ResItem.h"
 #include "core/pool/LruList.h"
 #include "core/resources/LoadMode.h"
+#include "platform/engine/EngineObject.h"
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/AssetTraits.h"
 
 namespace seekpix {
 
@@ -31,12 +33,13 @@ public:
 
     LoadMode Mode() const { return mode_; }
 
-    // The asset at path, as a T (TextAsset, Texture2D, Sprite, AudioClip, VideoClip, ObjectTemplate):
+    // The asset at path, as a T (TextAsset, Texture2D, Sprite, AudioClip, VideoClip, FontAsset, TemplateAsset,
+    // ObjectTemplate, or Asset for any kind):
     // loaded on first use, then from the cache; one reference more on every call that finds the record,
     // including a cached asset of another type, for which the answer is none.
     template <class T>
-    std::shared_ptr<T> LoadAsset(std::string_view path) {
-        return std::dynamic_pointer_cast<T>(LoadAssetAs(path, T::Request));
+    auto LoadAsset(std::string_view path) {
+        return plat::engine::AssetTraits<T>::From(LoadAssetAs(path, plat::engine::AssetTraits<T>::Request));
     }
     std::shared_ptr<plat::engine::Asset> LoadAssetAs(std::string_view path, plat::engine::AssetRequest request);
 
@@ -45,14 +48,14 @@ public:
     PoolObjectItem* LoadItem(std::string_view path, PoolObjectItem* poolItem);
 
     std::shared_ptr<ResItem> GetCachedItem(std::uint32_t crc);
-    int Touch(ResItem& item);
+    int Touch(const std::shared_ptr<ResItem>& item);
     bool CacheItem(std::string_view path, const std::shared_ptr<ResItem>& item,
                    std::shared_ptr<plat::engine::Asset> asset);
     void TrimCache();
 
     bool ReleaseAsset(const std::shared_ptr<plat::engine::Asset>& asset, bool destroy);
     // For engine objects that are not assets (an audio listener, say): the same lookup by instance id.
-    bool ReleaseAsset(int instanceId, std::string_view name, bool destroy);
+    bool ReleaseAsset(const plat::engine::EngineObject* object, bool destroy);
     bool ReleaseByCrc(std::uint32_t crc, bool destroy, bool force);
     int DecRef(std::uint32_t crc);
     int AddRef(std::uint32_t crc);
@@ -69,6 +72,7 @@ public:
     ResourceManager& operator=(const ResourceManager&) = delete;
 
 private:
+    bool ReleaseByInstanceId(int instanceId, std::string_view name, bool destroy);
     std::shared_ptr<ResItem> LoadRecord(std::string_view path, std::uint32_t key, plat::engine::AssetRequest request,
                                         std::shared_ptr<plat::engine::Asset>& asset);
 

@@ -5,13 +5,12 @@
 namespace plat::engine {
 namespace {
 
-// Assets take even ids counting up, so they never meet the ids other engine objects take from their own
-// counters as long as those stay odd or negative; 0 stays free for "no object".
-std::atomic<int> nextAssetId{2};
+std::atomic<int> nextAssetId{-1};
 
 }  // namespace
 
-Asset::Asset(std::string name) : instanceId_(nextAssetId.fetch_add(2)), name_(std::move(name)) {}
+Asset::Asset(std::string name, AssetKind kind)
+    : instanceId_(nextAssetId.fetch_sub(1)), name_(std::move(name)), kind_(kind) {}
 
 void Asset::Unload() {
     if (!loaded_) return;

@@ -7,10 +7,10 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/assets/BundleContainer.h"
-#include "platform/engine/assets/ObjectTemplate.h"
-#include "platform/engine/assets/Sprite.h"
+#include "platform/engine/assets/FontAsset.h"
+#include "platform/engine/assets/TemplateAsset.h"
 #include "platform/engine/assets/TextAsset.h"
-#include "platform/engine/assets/Texture2D.h"
+#include "platform/engine/assets/TextureAsset.h"
 #include "platform/engine/assets/VideoClip.h"
 
 namespace plat::engine {
@@ -41,19 +41,22 @@ bool Answers(AssetKind kind, AssetRequest request) {
         case AssetRequest::Audio: return kind == AssetKind::Audio;
         case AssetRequest::Video: return kind == AssetKind::Video;
         case AssetRequest::Template: return kind == AssetKind::Template;
+        case AssetRequest::Font: return kind == AssetKind::Font;
     }
     return false;
 }
 
-std::shared_ptr<Asset> MakePrimary(const BundleEntry& entry) {
+std::shared_ptr<Asset> Make(const BundleEntry& entry) {
     switch (entry.Kind) {
         case AssetKind::Text: return std::make_shared<TextAsset>(entry.Name, Copy(entry.Data));
         case AssetKind::Texture:
-            return std::make_shared<Texture2D>(entry.Name, static_cast<int>(entry.Width),
-                                               static_cast<int>(entry.Height), Copy(entry.Data));
+            return std::make_shared<TextureAsset>(entry.Name, static_cast<int>(entry.Width),
+                                                  static_cast<int>(entry.Height), Copy(entry.Data),
+                                                  entry.PixelsPerUnit, entry.PivotX, entry.PivotY);
         case AssetKind::Audio: return std::make_shared<AudioClip>(entry.Name, entry.LengthSeconds, Copy(entry.Data));
         case AssetKind::Video: return std::make_shared<VideoClip>(entry.Name, Copy(entry.Data));
-        case AssetKind::Template: return std::make_shared<ObjectTemplate>(entry.Name, ObjectTemplate::Parse(entry.Data));
+        case AssetKind::Template: return std::make_shared<TemplateAsset>(entry.Name, entry.Data);
+        case AssetKind::Font: return std::make_shared<FontAsset>(entry.Name, Copy(entry.Data));
     }
     return nullptr;
 }
@@ -131,35 +134,27 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view assetName, AssetR
     if (!loaded_) return nullptr;
     auto entry = entries_.find(assetName);
     if (entry == entries_.end() || !Answers(entry->second.Kind, request)) return nullptr;
-
-    auto slot = loaded_assets_.find(assetName);
-    if (slot == loaded_assets_.end()) slot = loaded_assets_.emplace(std::string(assetName), Loaded{}).first;
-    Loaded& loaded = slot->second;
+    auto cached = loaded_assets_.find(assetName);
+    if (cached != loaded_assets_.end() && cached->second->IsLoaded()) return cached->second;
+    std::shared_ptr<Asset> asset;
     try {
-        if (!loaded.primary || !loaded.primary->IsLoaded()) loaded.primary = MakePrimary(entry->second);
+        asset = Make(entry->second);
     } catch (const Exception& error) {
         Debug::LogError("Unable to load asset " + std::string(assetName) + " from bundle " + name_ + ": " + error.what());
-        loaded_assets_.erase(slot);
         return nullptr;
     }
-    if (request != AssetRequest::Sprite) return loaded.primary;
-    if (!loaded.sprite || !loaded.sprite->IsLoaded()) {
-        const BundleEntry& e = entry->second;
-        loaded.sprite = std::make_shared<Sprite>(e.Name, std::static_pointer_cast<Texture2D>(loaded.primary),
-                                                 e.PixelsPerUnit, e.PivotX, e.PivotY);
-    }
-    return loaded.sprite;
+    if (cached != loaded_assets_.end())
+        cached->second = asset;
+    else
+        loaded_assets_.emplace(std::string(assetName), asset);
+    return asset;
 }
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (!loaded_) return;
     loaded_ = false;
-    if (unloadAllLoadedObjects) {
-        for (auto& [name, loaded] : loaded_assets_) {
-            if (loaded.sprite) loaded.sprite->Unload();
-            if (loaded.primary) loaded.primary->Unload();
-        }
-    }
+    if (unloadAllLoadedObjects)
+        for (auto& [name, asset] : loaded_assets_) asset->Unload();
     loaded_assets_.clear();
     entries_.clear();
     std::vector<std::uint8_t>().swap(bytes_);
@@ -167,32 +162,21 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
 }
 
 void AssetBundle::UnloadUnusedAssets() {
+    // Typed views share the asset's ownership, so a count of one means only this cache holds it.
     for (auto it = loaded_assets_.begin(); it != loaded_assets_.end();) {
-        Loaded& loaded = it->second;
-        // The sprite first: it holds its texture, so the texture is unused only once the sprite is gone.
-        if (loaded.sprite && loaded.sprite.use_count() == 1) {
-            loaded.sprite->Unload();
-            loaded.sprite.reset();
-        }
-        if (loaded.primary && !loaded.sprite && loaded.primary.use_count() == 1) {
-            loaded.primary->Unload();
-            loaded.primary.reset();
-        }
-        if (!loaded.primary && !loaded.sprite)
+        if (it->second.use_count() == 1) {
+            it->second->Unload();
             it = loaded_assets_.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
 }
 
 bool AssetBundle::ForgetAsset(const Asset& asset) {
     for (auto it = loaded_assets_.begin(); it != loaded_assets_.end(); ++it) {
-        Loaded& loaded = it->second;
-        if (loaded.primary.get() == &asset || loaded.sprite.get() == &asset) {
-            if (loaded.sprite.get() == &asset)
-                loaded.sprite.reset();
-            else
-                loaded_assets_.erase(it);
+        if (it->second.get() == &asset) {
+            loaded_assets_.erase(it);
             return true;
         }
     }

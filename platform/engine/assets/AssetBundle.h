@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/AssetTraits.h"
 #include "platform/engine/assets/BundleEntry.h"
 
 namespace plat::engine {
@@ -40,9 +41,10 @@ public:
     // can't answer the request (a text entry asked for as a sprite), the entry's data is malformed (engine
     // log error) or the bundle is unloaded.
     std::shared_ptr<Asset> LoadAsset(std::string_view assetName, AssetRequest request = AssetRequest::Any);
+    // Typed: T is an asset class, Texture2D, Sprite or ObjectTemplate (see AssetTraits).
     template <class T>
-    std::shared_ptr<T> LoadAsset(std::string_view assetName) {
-        return std::dynamic_pointer_cast<T>(LoadAsset(assetName, T::Request));
+    auto LoadAsset(std::string_view assetName) {
+        return AssetTraits<T>::From(LoadAsset(assetName, AssetTraits<T>::Request));
     }
 
     void Unload(bool unloadAllLoadedObjects);
@@ -56,15 +58,10 @@ private:
     AssetBundle(std::string name, std::vector<std::uint8_t> bytes, std::vector<BundleEntry> entries);
     static std::shared_ptr<AssetBundle> Open(std::vector<std::uint8_t> bytes, std::string name);
 
-    struct Loaded {
-        std::shared_ptr<Asset> primary;  // text, texture, audio, video or template
-        std::shared_ptr<Asset> sprite;   // texture entries asked for as a sprite
-    };
-
     std::string name_;
     std::vector<std::uint8_t> bytes_;
     std::map<std::string, BundleEntry, std::less<>> entries_;
-    std::map<std::string, Loaded, std::less<>> loaded_assets_;
+    std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_assets_;
     bool loaded_ = true;
 };
 

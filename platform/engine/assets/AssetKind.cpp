@@ -6,12 +6,13 @@
 namespace plat::engine {
 namespace {
 
-constexpr std::array<std::pair<AssetKind, std::string_view>, 5> Names{{
+constexpr std::array<std::pair<AssetKind, std::string_view>, 6> Names{{
     {AssetKind::Text, "text"},
     {AssetKind::Texture, "texture"},
     {AssetKind::Audio, "audio"},
     {AssetKind::Video, "video"},
     {AssetKind::Template, "template"},
+    {AssetKind::Font, "font"},
 }};
 
 }  // namespace

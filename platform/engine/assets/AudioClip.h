@@ -11,7 +11,6 @@ namespace plat::engine {
 
 class AudioClip : public Asset {
 public:
-    static constexpr AssetRequest Request = AssetRequest::Audio;
 
     AudioClip(std::string name, float lengthSeconds, std::vector<std::uint8_t> wav);
 

@@ -49,6 +49,7 @@ const char* Problem(const BundleEntry& entry) {
         case AssetKind::Text:
         case AssetKind::Video:
         case AssetKind::Template:
+        case AssetKind::Font:
             return nullptr;
     }
     return "unknown kind";

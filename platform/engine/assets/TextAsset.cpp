@@ -3,7 +3,7 @@
 namespace plat::engine {
 
 TextAsset::TextAsset(std::string name, std::vector<std::uint8_t> bytes)
-    : Asset(std::move(name)), bytes_(std::move(bytes)) {}
+    : Asset(std::move(name), AssetKind::Text), bytes_(std::move(bytes)) {}
 
 void TextAsset::ReleaseData() { std::vector<std::uint8_t>().swap(bytes_); }
 

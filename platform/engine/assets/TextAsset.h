@@ -11,7 +11,6 @@ namespace plat::engine {
 
 class TextAsset : public Asset {
 public:
-    static constexpr AssetRequest Request = AssetRequest::Text;
 
     TextAsset(std::string name, std::vector<std::uint8_t> bytes);
 

@@ -2,7 +2,7 @@
 
 namespace plat::engine {
 
-VideoClip::VideoClip(std::string name, std::vector<std::uint8_t> file) : Asset(std::move(name)), file_(std::move(file)) {}
+VideoClip::VideoClip(std::string name, std::vector<std::uint8_t> file) : Asset(std::move(name), AssetKind::Video), file_(std::move(file)) {}
 
 void VideoClip::ReleaseData() { std::vector<std::uint8_t>().swap(file_); }
 

@@ -11,7 +11,6 @@ namespace plat::engine {
 
 class VideoClip : public Asset {
 public:
-    static constexpr AssetRequest Request = AssetRequest::Video;
 
     VideoClip(std::string name, std::vector<std::uint8_t> file);
 
