@@ -240,6 +240,7 @@ TEST_F(UserDataManagerTest, AnUnusableFileIsKeptAsideAndTheOtherRecordsSurvive) 
         {"an array", "[true,false]"},
         {"a number", "42"},
         {"a member of the wrong kind", R"({"MusicOn":"no"})"},
+        {"a list of the wrong kind", R"({"UserName":["Ada"]})"},
         {"an int out of range", R"({"Language":4294967296})"},
         {"a fraction for an int", R"({"IntSetting":1.5})"},
         {"two objects", good + good},
@@ -345,8 +346,7 @@ TEST_F(UserDataManagerTest, GetFindsARecordByName) {
 
 class RecordWithoutAttribute : public UserData<RecordWithoutAttribute> {
 public:
-    template <class Self, class Visitor>
-    static void Members(Self&, Visitor&) {}
+    static constexpr auto JsonFields() { return std::make_tuple(); }
     std::string Name() override { return "Unnamed"; }
     void SetDefaults() override {}
     void Collect() override {}
