@@ -7,6 +7,8 @@
 #include "platform/engine/CircleCollider2D.h"
 #include "platform/engine/PolygonCollider2D.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/audio/AudioListener.h"
+#include "platform/engine/audio/AudioSource.h"
 
 namespace plat::engine {
 namespace {
@@ -22,6 +24,8 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
         add.operator()<BoxCollider2D>("BoxCollider2D");
         add.operator()<CircleCollider2D>("CircleCollider2D");
         add.operator()<PolygonCollider2D>("PolygonCollider2D");
+        add.operator()<AudioSource>("AudioSource");
+        add.operator()<AudioListener>("AudioListener");
         return builtIn;
     }();
     return factories;

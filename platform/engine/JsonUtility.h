@@ -8,6 +8,7 @@
 // any of these, and nested records. Text that is not JSON, a top level that is not an object, a member of
 // the wrong JSON type or an integer out of its member's range throws FormatException; on that error
 // FromJsonOverwrite may have filled some members already, FromJson returns nothing.
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <limits>
@@ -65,10 +66,12 @@ Json Write(const T& value) {
         return Json(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
         return Json(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-        return Json(ShortestDouble(value));
     } else if constexpr (std::is_floating_point_v<T>) {
-        return Json(static_cast<double>(value));
+        // JSON has no NaN or infinity: written, they would come out as null, which reading refuses, so the
+        // record would be lost at the next load. Refuse them here, while the old text is still whole.
+        if (!std::isfinite(value)) throw FormatException("cannot write a non-finite number as JSON");
+        if constexpr (std::is_same_v<T, float>) return Json(ShortestDouble(value));
+        else return Json(static_cast<double>(value));
     } else if constexpr (std::is_same_v<T, std::string>) {
         return Json(value);
     } else if constexpr (IsVector<T>::value) {

@@ -113,3 +113,15 @@ TEST(JsonUtility, MalformedOrMistypedTextIsAFormatError) {
     };
     for (const char* text : cases) EXPECT_THROW(JsonUtility::FromJson<Record>(text), FormatException) << text;
 }
+
+TEST(JsonUtility, RefusesToWriteNumbersThatCouldNotBeReadBack) {
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        Record r;
+        r.Revenue = bad;
+        EXPECT_THROW(JsonUtility::ToJson(r), plat::engine::FormatException) << bad;
+        Record f;
+        f.Volume = static_cast<float>(bad);
+        EXPECT_THROW(JsonUtility::ToJson(f), plat::engine::FormatException) << bad;
+    }
+}
