@@ -132,9 +132,9 @@ GObject* GComponent::HitTest(Vec2 local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         GObject& child = **it;
         if (!child.effectiveVisible() || !child.touchable()) continue;
-        const Matrix2D m = child.LocalTransform();
-        if (!m.Invertible()) continue;
-        if (GObject* hit = child.HitTest(m.Inverse().Apply(content))) return hit;
+        Vec2 childLocal;
+        if (!child.ParentToLocal(content, childLocal)) continue;
+        if (GObject* hit = child.HitTest(childLocal)) return hit;
     }
     return opaque_ && inside ? this : nullptr;
 }

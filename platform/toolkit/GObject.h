@@ -90,6 +90,9 @@ public:
     // --- conversion ----------------------------------------------------------------------------------
     // Local to parent space.
     Matrix2D LocalTransform() const;
+    // A point of the parent's content space in this object's local space; false when the transform is
+    // degenerate (zero scale). Cheap for the common unscaled, unrotated object.
+    bool ParentToLocal(Vec2 parentPoint, Vec2& local) const;
     // Local to global (screen pixels, the UI root's scale included).
     Matrix2D GlobalTransform() const;
     Vec2 LocalToGlobal(Vec2 p) const;

@@ -49,9 +49,9 @@ void Stage::ProcessEvents() {
 
 GObject* Stage::HitTest(Vec2 global) const {
     GRoot& root = GRoot::inst();
-    const Matrix2D m = root.LocalTransform();
-    if (!m.Invertible()) return nullptr;
-    GObject* hit = root.HitTest(m.Inverse().Apply(global));
+    Vec2 local;
+    if (!root.ParentToLocal(global, local)) return nullptr;
+    GObject* hit = root.HitTest(local);
     return hit == &root ? nullptr : hit;
 }
 
