@@ -7,9 +7,11 @@
 
 namespace plat::engine {
 
+// Never destroyed, like the object registry: tearing objects down belongs to Engine::Shutdown, not to the
+// end of the process, when the statics that components use may already be gone.
 World& World::Get() {
-    static World world;
-    return world;
+    static World* world = new World();
+    return *world;
 }
 
 SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {
