@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/toolkit/GComponent.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/GTween.h"
 #include "platform/toolkit/Gear.h"
@@ -193,10 +194,13 @@ GTweener& GObject::TweenMoveOnPath(std::shared_ptr<GPath> path, float duration) 
     return StartTween(*this, GTween::To(0, 1, duration), TweenProperty::XY).SetPath(std::move(path));
 }
 
+std::uint64_t GObject::tweenTarget() const { return plat::tween::TargetIdOf(this); }
+
 void GObject::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     GTween::Kill(this, false);
+    plat::tween::TweenManager::Kill(tweenTarget(), false);
     RemoveFromParent();
     for (GObject* target : sizeTargets_) std::erase(target->sizeDependents_, this);
     for (GObject* dependent : sizeDependents_) std::erase(dependent->sizeTargets_, this);

@@ -55,7 +55,7 @@ GObject* Stage::HitTest(Vec2 global) const {
     return hit == &root ? nullptr : hit;
 }
 
-GObject* Stage::touchTarget() const { return HitTest(pointer_); }
+GObject* Stage::touchTarget() const { return HitTest(touchPosition()); }
 
 void Stage::DispatchPointer(PointerAction action, Vec2 position) {
     pointer_ = position;
@@ -115,6 +115,7 @@ void Stage::Reset() {
     onClick.Clear();
     onTouchBegin.Clear();
     onTouchEnd.Clear();
+    pointerSource_ = nullptr;
 }
 
 }  // namespace plat::toolkit
