@@ -30,7 +30,7 @@ std::vector<std::string> Transition::labels() const {
 void Transition::SetHook(const std::string& label, Callback callback) {
     const auto all = labels();
     if (std::find(all.begin(), all.end(), label) == all.end())
-        throw plat::engine::ArgumentException("transition '" + desc_.name + "' has no label '" + label + "'");
+        plat::engine::Debug::LogError("transition '" + desc_.name + "' has no label '" + label + "'");
     hooks_[label] = std::move(callback);
 }
 

@@ -37,7 +37,7 @@ public:
     void Stop(bool setToComplete = true, bool processCallback = false);
 
     // Runs the callback each time playback reaches a keyframe carrying the label. A label that no keyframe
-    // carries raises ArgumentException, so a misspelt hook shows at once instead of never firing.
+    // carries writes an error to the engine log, so a misspelt hook shows instead of silently never firing.
     void SetHook(const std::string& label, Callback callback);
     void ClearHooks();
     std::vector<std::string> labels() const;

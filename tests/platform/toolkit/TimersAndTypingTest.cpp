@@ -1,5 +1,10 @@
 #include "ToolkitFixture.h"
+#include <fstream>
+#include <iterator>
+
+#include "platform/skeleton/SkeletonJsonReader.h"
 #include "platform/toolkit/GGraph.h"
+#include "platform/toolkit/GLoader3D.h"
 #include "platform/toolkit/GPath.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/GTweener.h"
@@ -76,4 +81,25 @@ TEST_F(ToolkitTest, ObjectMovesAlongASplinePathThroughItsPoints) {
     EXPECT_TRUE(arrived);
     EXPECT_NEAR(coin->x(), 600, 1e-3);
     EXPECT_NEAR(coin->y(), -400, 1e-3);
+}
+
+// A skeleton loader plays its animation with the UI step while it is on stage, and stops with disposal.
+TEST_F(ToolkitTest, SkeletonLoaderAdvancesOnStageOnly) {
+    std::ifstream in(std::filesystem::path(SEEKPIX_SOURCE_DIR) / "content/skeletons/tap_effect.json");
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto loader = std::make_shared<GLoader3D>();
+    loader->SetSkeleton(plat::skeleton::SkeletonJsonReader::Read(json, "tap_effect.json"), "idle", true);
+    ASSERT_TRUE(loader->content());
+    auto trackTime = [&] { return loader->content()->State().GetCurrent(0)->trackTime; };
+    Frames(3, 0.1f);
+    EXPECT_FLOAT_EQ(trackTime(), 0.0f) << "not on stage";
+    GRoot::inst().AddChild(loader);
+    Frames(3, 0.1f);
+    EXPECT_NEAR(trackTime(), 0.3f, 1e-4);
+    loader->playing = false;
+    Frames(3, 0.1f);
+    EXPECT_NEAR(trackTime(), 0.3f, 1e-4);
+    loader->Dispose();
+    EXPECT_EQ(loader->content(), nullptr);
+    Frames(1, 0.1f);
 }

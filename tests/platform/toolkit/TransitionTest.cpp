@@ -27,7 +27,8 @@ TEST_F(ToolkitTest, TransitionRunsHooksAtTheirLabelsThenCompletes) {
     Timeline timeline;
     show->SetHook("Enter", [&] { timeline.Mark("Enter"); });
     show->SetHook("Grow", [&] { timeline.Mark("Grow"); });
-    EXPECT_THROW(show->SetHook("Exit", [] {}), plat::engine::ArgumentException);
+    show->SetHook("Exit", [] {});
+    EXPECT_EQ(errors.size(), 1u) << "a hook on a label the transition lacks is reported";
 
     show->Play([&] { timeline.Mark("done"); });
     const float dt = 0.05f;
