@@ -14,6 +14,9 @@ GComponent::GComponent() = default;
 
 GComponent::~GComponent() {
     for (auto& child : children_) child->parent_ = nullptr;
+    // Screens may keep a controller or transition longer than the component itself.
+    for (auto& c : controllers_) c->parent_ = nullptr;
+    for (auto& t : transitions_) t->OnOwnerDestroyed();
 }
 
 GObject& GComponent::AddChild(const std::shared_ptr<GObject>& child) { return AddChildAt(child, numChildren()); }
@@ -141,6 +144,7 @@ GObject* GComponent::HitTest(Vec2 local) {
 
 void GComponent::Dispose() {
     if (isDisposed()) return;
+    const std::shared_ptr<GObject> keep = weak_from_this().lock();
     for (auto& t : transitions_) t->OnOwnerDisposed();
     GObject::Dispose();
     const auto children = children_;

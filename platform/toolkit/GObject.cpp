@@ -198,6 +198,8 @@ std::uint64_t GObject::tweenTarget() const { return plat::tween::TargetIdOf(this
 
 void GObject::Dispose() {
     if (disposed_) return;
+    // The parent may hold the only reference; removal from it must not free the object mid-disposal.
+    const std::shared_ptr<GObject> keep = weak_from_this().lock();
     disposed_ = true;
     GTween::Kill(this, false);
     plat::tween::TweenManager::Kill(tweenTarget(), false);

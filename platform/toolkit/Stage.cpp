@@ -81,7 +81,10 @@ void Stage::DispatchPointer(PointerAction action, Vec2 position) {
             RaiseOnChain(chain, &GObject::onTouchEnd, position);
             if (!clickCancelled_) {
                 // The click goes to the pressed objects that the release is still over.
-                GObject* releasedOn = HitTest(position);
+                GObject* hitOnRelease = HitTest(position);
+                // Click listeners may dispose and free objects (closing a view); hold what is compared below.
+                const std::shared_ptr<GObject> releasedKeep = hitOnRelease ? hitOnRelease->weak_from_this().lock() : nullptr;
+                GObject* releasedOn = releasedKeep.get();
                 EventContext context;
                 context.position = position;
                 for (std::size_t i = 0; i < chain.size(); ++i) {

@@ -42,8 +42,9 @@ public:
     void ClearHooks();
     std::vector<std::string> labels() const;
 
-    // Called by the owner's disposal.
+    // Called by the owner's disposal and destruction.
     void OnOwnerDisposed();
+    void OnOwnerDestroyed();
 
 private:
     void Advance(float elapsed);
@@ -51,7 +52,7 @@ private:
     GObject* ResolveTarget(const TransitionItemDesc& item);
     void FinishRun();
 
-    GComponent& owner_;
+    GComponent* owner_;  // null once the owner is destroyed
     TransitionDesc desc_;
     float totalDuration_ = 0;
     std::map<std::string, Callback> hooks_;
