@@ -201,7 +201,7 @@ void GObject::Dispose() {
     // The parent may hold the only reference; removal from it must not free the object mid-disposal.
     const std::shared_ptr<GObject> keep = weak_from_this().lock();
     disposed_ = true;
-    GTween::Kill(this, false);
+    // One kill covers the toolkit's tweens and the game's tweens of the engine made for this object.
     plat::tween::TweenManager::Kill(tweenTarget(), false);
     RemoveFromParent();
     for (GObject* target : sizeTargets_) std::erase(target->sizeDependents_, this);
