@@ -100,13 +100,7 @@ Matrix2D GObject::LocalTransform() const {
     return m;
 }
 
-bool GObject::ParentToLocal(Vec2 p, Vec2& local) const {
-    if (scale_.x == 1 && scale_.y == 1 && rotation_ == 0) {
-        const float ox = pivotAsAnchor_ ? x_ - pivot_.x * width_ : x_;
-        const float oy = pivotAsAnchor_ ? y_ - pivot_.y * height_ : y_;
-        local = {p.x - ox, p.y - oy};
-        return true;
-    }
+bool GObject::TransformedParentToLocal(Vec2 p, Vec2& local) const {
     const Matrix2D m = LocalTransform();
     if (!m.Invertible()) return false;
     local = m.Inverse().Apply(p);
