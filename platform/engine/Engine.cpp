@@ -25,8 +25,10 @@ struct Hook {
 struct LoopState {
     std::vector<Hook> hooks;
     int nextToken = 1;
-    // Whole nanoseconds, so that sixty frames of 1/60 s give exactly fifty fixed steps.
-    std::int64_t accumulatorNs = 0;
+    // Steps are counted against the game time gathered since the start rather than by subtracting from a
+    // remainder, so rounding never drifts: 120 frames of 1/120 s give exactly 50 steps of 0.02 s.
+    double gatheredSeconds = 0;
+    std::int64_t fixedStepsRun = 0;
 };
 
 LoopState& State() {
@@ -34,7 +36,8 @@ LoopState& State() {
     return state;
 }
 
-constexpr std::int64_t FixedStepNs = 20'000'000;
+// Absorbs the rounding of sums of frame times that should land exactly on a step boundary.
+constexpr double StepTolerance = 1e-7;
 
 void RunSlot(FrameSlot slot) {
     std::vector<Hook> hooks;
@@ -76,9 +79,11 @@ void Engine::RunFrame(double deltaSeconds) {
     SceneManager::ProcessPendingLoads();
     world.RunStarts();
 
-    State().accumulatorNs += std::llround(delta * 1e9);
-    while (State().accumulatorNs >= FixedStepNs) {
-        State().accumulatorNs -= FixedStepNs;
+    State().gatheredSeconds += delta;
+    const auto due =
+        static_cast<std::int64_t>(std::floor(State().gatheredSeconds / Time::fixedDeltaTime() + StepTolerance));
+    while (State().fixedStepsRun < due) {
+        ++State().fixedStepsRun;
         world.RunFixedUpdates();
     }
 
@@ -106,7 +111,8 @@ void Engine::Reset() {
     SceneManager::Reset();
     Input::Reset();
     Application::Reset();
-    State().accumulatorNs = 0;
+    State().gatheredSeconds = 0;
+    State().fixedStepsRun = 0;
     Time::ResetGameTime();
 }
 
