@@ -5,6 +5,7 @@
 //
 // The size check runs on whatever thread logs, appends run on the main thread; one lock guards the current
 // file's state and every file operation.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -25,7 +26,6 @@ public:
     static constexpr const char* HeaderPrefix = "Log of ";
     static constexpr const char* HeaderMiddle = ", started ";
     static constexpr const char* HeaderTimeFormat = "%Y-%m-%d %H:%M:%S";
-    static constexpr const char* ProductName = "Seekpix";
 
     // The app's pattern: its private data folder followed by RelativePathFormat.
     static std::string PathFormat();
@@ -59,7 +59,9 @@ private:
     mutable std::mutex mutex_;
     std::string currentName_;
     std::string currentPath_;
-    std::uintmax_t currentSize_ = 0;  // we are the file's only writer, so the size is known without asking
+    // We are the file's only writer, so the size is known without asking the file system. Written under the
+    // lock; read without it by the size check's fast path, which every logged message takes.
+    std::atomic<std::uintmax_t> currentSize_{0};
 };
 
 }  // namespace seekpix
