@@ -23,7 +23,7 @@ class Transform;
 class TemplateAsset : public Asset {
 public:
     // Appended to the name of every copy, as copies of templates are named throughout the engine.
-    static constexpr std::string_view CloneSuffix = "(Clone)";
+    static constexpr std::string_view CloneSuffix = "-copy";
 
     // Throws FormatException when the bytes are not a valid object template.
     TemplateAsset(std::string name, std::span<const std::uint8_t> json);

@@ -57,7 +57,7 @@ protected:
 TEST_F(ObjectManagerTest, ASpawnAfterReleaseGivesBackTheSameObjectWithOneTemplateLoad) {
     auto first = Pool().Spawn(MarkerPath);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->name(), "Marker(Clone)");
+    EXPECT_EQ(first->name(), "Marker-copy");
     auto templateAsset = Resources().LoadAsset<plat::engine::TemplateAsset>(MarkerPath);
     Resources().DecRef(Crc32::Compute(MarkerPath));
     EXPECT_EQ(RefCount(MarkerPath), 1);
