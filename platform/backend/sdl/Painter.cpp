@@ -1,0 +1,160 @@
+#include "platform/backend/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace plat::sdl {
+
+void Painter::Clear(Colour colour) {
+    SDL_Color c = colour.ToSdl();
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::FillRect(RectF rect, Colour colour) {
+    SDL_Color c = colour.ToSdl();
+    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::OutlineRect(RectF rect, float thickness, Colour colour) {
+    // Four bands inside the rectangle, so that a translucent outline never blends twice at the corners.
+    float t = std::min({thickness, rect.w / 2, rect.h / 2});
+    if (t <= 0) return;
+    FillRect({rect.x, rect.y, rect.w, t}, colour);
+    FillRect({rect.x, rect.y + rect.h - t, rect.w, t}, colour);
+    FillRect({rect.x, rect.y + t, t, rect.h - 2 * t}, colour);
+    FillRect({rect.x + rect.w - t, rect.y + t, t, rect.h - 2 * t}, colour);
+}
+
+int Painter::Segments(RectF bounds) {
+    float r = std::max(bounds.w, bounds.h) / 2;
+    return std::clamp(static_cast<int>(r * 0.75f), 16, 256);
+}
+
+void Painter::FillEllipse(RectF bounds, Colour colour) {
+    SDL_Color c = colour.ToSdl();
+    if (c.a == 0 || bounds.w <= 0 || bounds.h <= 0) return;
+    int n = Segments(bounds);
+    float cx = bounds.x + bounds.w / 2, cy = bounds.y + bounds.h / 2, rx = bounds.w / 2, ry = bounds.h / 2;
+    std::vector<SDL_Vertex> v(static_cast<std::size_t>(n) + 1);
+    std::vector<int> idx;
+    idx.reserve(static_cast<std::size_t>(n) * 3);
+    v[0] = SDL_Vertex{{cx, cy}, c, {0, 0}};
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+        v[static_cast<std::size_t>(i) + 1] = SDL_Vertex{{cx + rx * std::cos(a), cy + ry * std::sin(a)}, c, {0, 0}};
+        idx.insert(idx.end(), {0, i + 1, (i + 1) % n + 1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Painter::OutlineEllipse(RectF bounds, float thickness, Colour colour) {
+    SDL_Color c = colour.ToSdl();
+    if (c.a == 0 || bounds.w <= 0 || bounds.h <= 0 || thickness <= 0) return;
+    int n = Segments(bounds);
+    float cx = bounds.x + bounds.w / 2, cy = bounds.y + bounds.h / 2;
+    float ox = bounds.w / 2, oy = bounds.h / 2;
+    float ix = std::max(0.0f, ox - thickness), iy = std::max(0.0f, oy - thickness);
+    std::vector<SDL_Vertex> v(static_cast<std::size_t>(n) * 2);
+    std::vector<int> idx;
+    idx.reserve(static_cast<std::size_t>(n) * 6);
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+        float ca = std::cos(a), sa = std::sin(a);
+        v[static_cast<std::size_t>(2 * i)] = SDL_Vertex{{cx + ox * ca, cy + oy * sa}, c, {0, 0}};
+        v[static_cast<std::size_t>(2 * i + 1)] = SDL_Vertex{{cx + ix * ca, cy + iy * sa}, c, {0, 0}};
+        int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
+        idx.insert(idx.end(), {o0, i0, o1, o1, i0, i1});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Painter::Tint(SDL_Texture* texture, Colour tint) {
+    SDL_Color c = tint.ToSdl();
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::Image(SDL_Texture* texture, const SDL_Rect* source, RectF dest, Colour tint) {
+    if (!texture || dest.w <= 0 || dest.h <= 0 || tint.a <= 0) return;
+    Tint(texture, tint);
+    SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+    SDL_RenderCopyF(renderer_, texture, source, &d);
+}
+
+void Painter::NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF dest, Colour tint) {
+    if (!texture || dest.w <= 0 || dest.h <= 0 || tint.a <= 0) return;
+    // When the target is smaller than the two borders together, the borders shrink in proportion rather than
+    // overlap.
+    auto fit = [](float a, float b, float room) {
+        float sum = a + b;
+        return sum > room && sum > 0 ? room / sum : 1.0f;
+    };
+    float kx = fit(static_cast<float>(grid.left), static_cast<float>(grid.right), dest.w);
+    float ky = fit(static_cast<float>(grid.top), static_cast<float>(grid.bottom), dest.h);
+    int sx[4] = {source.x, source.x + grid.left, source.x + source.w - grid.right, source.x + source.w};
+    int sy[4] = {source.y, source.y + grid.top, source.y + source.h - grid.bottom, source.y + source.h};
+    float dx[4] = {dest.x, dest.x + static_cast<float>(grid.left) * kx,
+                   dest.x + dest.w - static_cast<float>(grid.right) * kx, dest.x + dest.w};
+    float dy[4] = {dest.y, dest.y + static_cast<float>(grid.top) * ky,
+                   dest.y + dest.h - static_cast<float>(grid.bottom) * ky, dest.y + dest.h};
+    Tint(texture, tint);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            SDL_RenderCopyF(renderer_, texture, &s, &d);
+        }
+    }
+}
+
+void Painter::Sprite(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& p, Colour tint) {
+    if (!texture || p.width == 0 || p.height == 0 || tint.a <= 0) return;
+    // A negative scale mirrors the sprite; SDL takes the mirror as a flip and the size as positive.
+    bool flipX = p.flipX != (p.width < 0), flipY = p.flipY != (p.height < 0);
+    float w = std::fabs(p.width), h = std::fabs(p.height);
+    // The pivot is given y up; on the canvas the rectangle's top edge is at (1 - pivot.y) of its height above it.
+    SDL_FPoint centre{p.pivot.x * w, (1 - p.pivot.y) * h};
+    SDL_FRect d{p.position.x - centre.x, p.position.y - centre.y, w, h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    Tint(texture, tint);
+    SDL_RenderCopyExF(renderer_, texture, source, &d, -static_cast<double>(p.degrees), &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::PushClip(RectF rect) {
+    SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+               static_cast<int>(std::ceil(rect.x + rect.w)) - static_cast<int>(std::floor(rect.x)),
+               static_cast<int>(std::ceil(rect.y + rect.h)) - static_cast<int>(std::floor(rect.y))};
+    if (clipDepth_ > 0) {
+        SDL_Rect out{};
+        if (!SDL_IntersectRect(&clips_[clipDepth_ - 1], &r, &out)) out = SDL_Rect{r.x, r.y, 0, 0};
+        r = out;
+    }
+    if (clipDepth_ == MaxClipDepth) {
+        ++clipOverflow_;  // deeper nesting keeps the innermost clip that fitted
+        return;
+    }
+    clips_[clipDepth_++] = r;
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Painter::PopClip() {
+    if (clipOverflow_ > 0) {
+        --clipOverflow_;
+        return;
+    }
+    if (clipDepth_ == 0) return;
+    --clipDepth_;
+    SDL_RenderSetClipRect(renderer_, clipDepth_ > 0 ? &clips_[clipDepth_ - 1] : nullptr);
+}
+
+}  // namespace plat::sdl

@@ -1,0 +1,64 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "platform/backend/sdl/Colour.h"
+#include "platform/backend/sdl/Letterbox.h"
+
+namespace plat::sdl {
+
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Borders of a nine-slice grid, in texture pixels: the corners keep their size, the edges stretch along one
+// axis, the middle along both.
+struct SliceInsets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A sprite placed on the canvas: its pivot (0..1 of its size, y up as in the scene) lands on `position`
+// (design pixels, y down), it is scaled to `size` and turned counter-clockwise by `degrees` about the pivot,
+// as a scene's rotation turns it.
+struct SpritePlacement {
+    PointF position;
+    float width = 0, height = 0;
+    PointF pivot{0.5f, 0.5f};
+    float degrees = 0;
+    bool flipX = false, flipY = false;
+};
+
+// The drawing primitives of both passes, in design pixels (y down), on one SDL renderer: the window's or the
+// offscreen canvas's. Colours multiply the textures, alpha included.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+    void Clear(Colour colour);
+    void FillRect(RectF rect, Colour colour);
+    void OutlineRect(RectF rect, float thickness, Colour colour);
+    void FillEllipse(RectF bounds, Colour colour);
+    void OutlineEllipse(RectF bounds, float thickness, Colour colour);
+    // `source` null means the whole texture.
+    void Image(SDL_Texture* texture, const SDL_Rect* source, RectF dest, Colour tint);
+    void NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF dest, Colour tint);
+    void Sprite(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& placement, Colour tint);
+
+    // Clipping to a rectangle (UI objects with overflow hidden, loaders that crop); nests by intersection.
+    void PushClip(RectF rect);
+    void PopClip();
+
+private:
+    void Tint(SDL_Texture* texture, Colour tint);
+    // Points on an ellipse, enough that the edge looks round at any size on the canvas.
+    static int Segments(RectF bounds);
+
+    SDL_Renderer* renderer_;
+    static constexpr int MaxClipDepth = 16;
+    SDL_Rect clips_[MaxClipDepth]{};
+    int clipDepth_ = 0;
+    int clipOverflow_ = 0;
+};
+
+}  // namespace plat::sdl
