@@ -50,3 +50,6 @@ seekpix_content_outputs(${font_outputs})
 seekpix_content_listing(${font_dir}/fonts.listing)
 # The tests and the headless tools read the subsets straight from the staging folder.
 set(SEEKPIX_FONT_DIR ${font_dir} CACHE INTERNAL "Subset fonts in the build tree")
+# The subsets alone, for the programs that draw text without the packed bundles (the renderer's tests and
+# benchmark).
+add_custom_target(seekpix_fonts DEPENDS ${font_outputs})

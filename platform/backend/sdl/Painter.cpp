@@ -7,20 +7,40 @@
 
 namespace plat::sdl {
 
-void Painter::Clear(Colour colour) {
-    SDL_Color c = colour.ToSdl();
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
+void Painter::SetMapping(PointF offset, float scale) {
+    offset_ = offset;
+    scale_ = scale > 0 ? scale : 1;
 }
 
-void Painter::FillRect(RectF rect, Colour colour) {
+void Painter::SetMapping(const Letterbox& box) {
+    SDL_FRect v = box.Viewport();
+    SetMapping(PointF{v.x, v.y}, box.Scale());
+}
+
+RectF Painter::ToOutput(RectF d) const {
+    return RectF{offset_.x + d.x * scale_, offset_.y + d.y * scale_, d.w * scale_, d.h * scale_};
+}
+
+void Painter::Clear(Colour colour) {
     SDL_Color c = colour.ToSdl();
-    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{offset_.x, offset_.y, static_cast<float>(Letterbox::DesignWidth) * scale_,
+                static_cast<float>(Letterbox::DesignHeight) * scale_};
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::FillOutputRect(RectF r, Colour colour) {
+    SDL_Color c = colour.ToSdl();
+    if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
-    SDL_RenderFillRectF(renderer_, &r);
+    SDL_FRect f{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &f);
 }
+
+void Painter::FillRect(RectF rect, Colour colour) { FillOutputRect(ToOutput(rect), colour); }
 
 void Painter::OutlineRect(RectF rect, float thickness, Colour colour) {
     // Four bands inside the rectangle, so that a translucent outline never blends twice at the corners.
@@ -37,7 +57,8 @@ int Painter::Segments(RectF bounds) {
     return std::clamp(static_cast<int>(r * 0.75f), 16, 256);
 }
 
-void Painter::FillEllipse(RectF bounds, Colour colour) {
+void Painter::FillEllipse(RectF design, Colour colour) {
+    RectF bounds = ToOutput(design);
     SDL_Color c = colour.ToSdl();
     if (c.a == 0 || bounds.w <= 0 || bounds.h <= 0) return;
     int n = Segments(bounds);
@@ -54,7 +75,9 @@ void Painter::FillEllipse(RectF bounds, Colour colour) {
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void Painter::OutlineEllipse(RectF bounds, float thickness, Colour colour) {
+void Painter::OutlineEllipse(RectF design, float thickness, Colour colour) {
+    RectF bounds = ToOutput(design);
+    thickness *= scale_;
     SDL_Color c = colour.ToSdl();
     if (c.a == 0 || bounds.w <= 0 || bounds.h <= 0 || thickness <= 0) return;
     int n = Segments(bounds);
@@ -85,20 +108,31 @@ void Painter::Tint(SDL_Texture* texture, Colour tint) {
 void Painter::Image(SDL_Texture* texture, const SDL_Rect* source, RectF dest, Colour tint) {
     if (!texture || dest.w <= 0 || dest.h <= 0 || tint.a <= 0) return;
     Tint(texture, tint);
-    SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+    RectF o = ToOutput(dest);
+    SDL_FRect d{o.x, o.y, o.w, o.h};
     SDL_RenderCopyF(renderer_, texture, source, &d);
 }
 
-void Painter::NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF dest, Colour tint) {
-    if (!texture || dest.w <= 0 || dest.h <= 0 || tint.a <= 0) return;
+void Painter::OutputImage(SDL_Texture* texture, RectF o, Colour tint) {
+    if (!texture || o.w <= 0 || o.h <= 0 || tint.a <= 0) return;
+    Tint(texture, tint);
+    SDL_FRect d{o.x, o.y, o.w, o.h};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &d);
+}
+
+void Painter::NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF design, Colour tint) {
+    if (!texture || design.w <= 0 || design.h <= 0 || tint.a <= 0) return;
+    // Border sizes are design pixels; the whole grid is laid out in output pixels.
+    RectF dest = ToOutput(design);
+    float bs = scale_;
     // When the target is smaller than the two borders together, the borders shrink in proportion rather than
     // overlap.
     auto fit = [](float a, float b, float room) {
         float sum = a + b;
         return sum > room && sum > 0 ? room / sum : 1.0f;
     };
-    float kx = fit(static_cast<float>(grid.left), static_cast<float>(grid.right), dest.w);
-    float ky = fit(static_cast<float>(grid.top), static_cast<float>(grid.bottom), dest.h);
+    float kx = bs * fit(static_cast<float>(grid.left), static_cast<float>(grid.right), design.w);
+    float ky = bs * fit(static_cast<float>(grid.top), static_cast<float>(grid.bottom), design.h);
     int sx[4] = {source.x, source.x + grid.left, source.x + source.w - grid.right, source.x + source.w};
     int sy[4] = {source.y, source.y + grid.top, source.y + source.h - grid.bottom, source.y + source.h};
     float dx[4] = {dest.x, dest.x + static_cast<float>(grid.left) * kx,
@@ -120,17 +154,19 @@ void Painter::Sprite(SDL_Texture* texture, const SDL_Rect* source, const SpriteP
     if (!texture || p.width == 0 || p.height == 0 || tint.a <= 0) return;
     // A negative scale mirrors the sprite; SDL takes the mirror as a flip and the size as positive.
     bool flipX = p.flipX != (p.width < 0), flipY = p.flipY != (p.height < 0);
-    float w = std::fabs(p.width), h = std::fabs(p.height);
+    float w = std::fabs(p.width) * scale_, h = std::fabs(p.height) * scale_;
+    PointF at = ToOutput(p.position);
     // The pivot is given y up; on the canvas the rectangle's top edge is at (1 - pivot.y) of its height above it.
     SDL_FPoint centre{p.pivot.x * w, (1 - p.pivot.y) * h};
-    SDL_FRect d{p.position.x - centre.x, p.position.y - centre.y, w, h};
+    SDL_FRect d{at.x - centre.x, at.y - centre.y, w, h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     Tint(texture, tint);
     SDL_RenderCopyExF(renderer_, texture, source, &d, -static_cast<double>(p.degrees), &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::PushClip(RectF rect) {
+void Painter::PushClip(RectF design) {
+    RectF rect = ToOutput(design);
     SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
                static_cast<int>(std::ceil(rect.x + rect.w)) - static_cast<int>(std::floor(rect.x)),
                static_cast<int>(std::ceil(rect.y + rect.h)) - static_cast<int>(std::floor(rect.y))};

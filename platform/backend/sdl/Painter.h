@@ -29,13 +29,26 @@ struct SpritePlacement {
 
 // The drawing primitives of both passes, in design pixels (y down), on one SDL renderer: the window's or the
 // offscreen canvas's. Colours multiply the textures, alpha included.
+// The painter maps design pixels onto the output itself (a letterboxed viewport in a window) rather than
+// through SDL's viewport and scale: the software renderer places rotated copies wrongly under a scaled
+// viewport, and mapping here lets texts render at the output's resolution instead of being scaled.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     SDL_Renderer* Renderer() const { return renderer_; }
 
+    // Design pixels to output pixels: output = offset + design * scale.
+    void SetMapping(PointF offset, float scale);
+    void SetMapping(const Letterbox& box);
+    float Scale() const { return scale_; }
+    PointF ToOutput(PointF design) const { return PointF{offset_.x + design.x * scale_, offset_.y + design.y * scale_}; }
+    RectF ToOutput(RectF design) const;
+
+    // Fills the design canvas (not the bars around it), replacing what was there.
     void Clear(Colour colour);
+    // Draws a texture at output pixels, unmapped (texts already rendered at the output's scale).
+    void OutputImage(SDL_Texture* texture, RectF output, Colour tint);
     void FillRect(RectF rect, Colour colour);
     void OutlineRect(RectF rect, float thickness, Colour colour);
     void FillEllipse(RectF bounds, Colour colour);
@@ -53,8 +66,11 @@ private:
     void Tint(SDL_Texture* texture, Colour tint);
     // Points on an ellipse, enough that the edge looks round at any size on the canvas.
     static int Segments(RectF bounds);
+    void FillOutputRect(RectF output, Colour colour);
 
     SDL_Renderer* renderer_;
+    PointF offset_{0, 0};
+    float scale_ = 1;
     static constexpr int MaxClipDepth = 16;
     SDL_Rect clips_[MaxClipDepth]{};
     int clipDepth_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/sdl/CanvasMapping.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlError.h"
 
@@ -97,16 +98,7 @@ WindowInput SdlWindow::PumpEvents() {
     return input;
 }
 
-void SdlWindow::BeginFrame() {
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_FRect v = box_.Viewport();
-    SDL_Rect viewport{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w + 0.5f), static_cast<int>(v.h + 0.5f)};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    SDL_RenderSetScale(renderer_, box_.Scale(), box_.Scale());
-}
+void SdlWindow::BeginFrame(Painter& painter) { BeginLetterboxedFrame(painter, box_); }
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
@@ -115,9 +107,6 @@ void SdlWindow::SavePng(const std::string& path) const {
     SDL_Rect area{static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.w + 0.5f), static_cast<int>(v.h + 0.5f)};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) ThrowSdlError("SDL_CreateRGBSurfaceWithFormat");
-    // Read in output pixels: the viewport and scale of the frame do not apply to reading back.
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
     int rc = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
     if (rc != 0) {
         SDL_FreeSurface(s);

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "platform/backend/sdl/Letterbox.h"
+#include "platform/backend/sdl/Painter.h"
 #include "platform/backend/sdl/PrimaryPointer.h"
 #include "platform/backend/sdl/WindowInput.h"
 
 namespace plat::sdl {
 
 // The game's resizable window. Frames are drawn in design pixels: BeginFrame clears the whole window (the
-// bars) and maps the design canvas onto the letterboxed viewport, so the drawing code never sees the
-// window's size. The engine's screen follows the window: its size is the viewport's.
+// bars) and maps the painter's design canvas onto the letterboxed viewport, so the drawing code never sees
+// the window's size. The engine's screen follows the window: its size is the viewport's.
 class SdlWindow {
 public:
     // Needs SDL's video subsystem (SdlLibraries with Video). Width and height 0 pick a size that fits the
@@ -29,7 +30,8 @@ public:
     int ScreenWidth() const { return box_.ScreenWidth(); }
     int ScreenHeight() const { return box_.ScreenHeight(); }
 
-    void BeginFrame();
+    // Clears the bars and maps the painter (drawing on Renderer()) onto the canvas's viewport.
+    void BeginFrame(Painter& painter);
     void Present();
     // The canvas area of the last frame as PNG, at the window's resolution; throws IOException.
     void SavePng(const std::string& path) const;

@@ -1,0 +1,147 @@
+#include "tests/platform/backend/sdl/TestScene.h"
+
+#include <fstream>
+
+#include "platform/backend/sdl/LoaderFill.h"
+#include "platform/backend/sdl/SpritePass.h"
+#include "platform/backend/sdl/TextBox.h"
+
+namespace plat::sdl::test {
+
+std::vector<LanguageText> LanguageTexts(const std::string& sourceDir) {
+    std::vector<LanguageText> out;
+    std::ifstream in(sourceDir + "/content/test/languages.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        out.push_back({line.substr(0, tab), line.substr(tab + 1)});
+    }
+    return out;
+}
+
+CjkFace FaceFor(const std::string& code) {
+    if (code == "ja") return CjkFace::Japanese;
+    if (code == "ko") return CjkFace::Korean;
+    return CjkFace::Chinese;
+}
+
+void LoadSubsetFonts(FontSet& fonts, const std::string& fontDir) {
+    fonts.SetLatin(FontSet::ReadFile(fontDir + "/DejaVuSans.ttf"));
+    fonts.SetCjk(CjkFace::Chinese, FontSet::ReadFile(fontDir + "/NotoSansCJK-SC.otf"));
+    fonts.SetCjk(CjkFace::Japanese, FontSet::ReadFile(fontDir + "/NotoSansCJK-JP.otf"));
+    fonts.SetCjk(CjkFace::Korean, FontSet::ReadFile(fontDir + "/NotoSansCJK-KR.otf"));
+}
+
+TestScene::TestScene(SDL_Renderer* renderer, const std::string& sourceDir, const std::string& fontDir)
+    : renderer_(renderer), painter_(renderer), textures_(renderer), text_(fonts_), cache_(renderer, text_) {
+    LoadSubsetFonts(fonts_, fontDir);
+    languages_ = LanguageTexts(sourceDir);
+    picture_ = textures_.LoadFile(sourceDir + "/content/test/picture.png");
+    arrow_ = textures_.LoadFile(sourceDir + "/content/test/arrow.png");
+    panel_ = textures_.LoadFile(sourceDir + "/content/test/panel.png");
+}
+
+void TestScene::DrawClearOnly() {
+    painter_.Clear(Colour{0.15f, 0.17f, 0.2f, 1});
+    cache_.EndFrame();
+}
+
+void TestScene::Draw() {
+    painter_.Clear(Colour{0.15f, 0.17f, 0.2f, 1});
+    DrawWorld();
+    DrawUi();
+    cache_.EndFrame();
+}
+
+void TestScene::DrawWorld() {
+    auto sprite = [](const TextureStore::Texture& t, float x, float y, float z, std::uint64_t order) {
+        WorldSprite s;
+        s.texture = t.texture;
+        s.textureWidth = t.width;
+        s.textureHeight = t.height;
+        s.x = x;
+        s.y = y;
+        s.z = z;
+        s.siblingOrder = order;
+        return s;
+    };
+    std::vector<WorldSprite> sprites;
+    // Listed out of drawing order on purpose: the pass sorts by depth, then by walk order.
+    WorldSprite front = sprite(arrow_, -2.5f, 5.5f, 0, 3);
+    front.degrees = 30;
+    front.scaleX = front.scaleY = 3;
+    sprites.push_back(front);
+    WorldSprite picture = sprite(picture_, 0, 5.5f, 5, 1);
+    picture.scaleX = picture.scaleY = 5;
+    sprites.push_back(picture);
+    WorldSprite behind = sprite(arrow_, 3.2f, 7.9f, 10, 9);  // farther than the picture: only its tip shows
+    behind.scaleX = behind.scaleY = 3;
+    sprites.push_back(behind);
+    WorldSprite mirrored = sprite(arrow_, 2.5f, 5.5f, 0, 4);
+    mirrored.degrees = -45;
+    mirrored.scaleX = -2;
+    mirrored.scaleY = 3;
+    mirrored.colour = Colour{1, 1, 1, 0.5f};
+    sprites.push_back(mirrored);
+    WorldSprite later = sprite(arrow_, 0.9f, 3.6f, 0, 6);  // same depth, later in the walk: on top
+    later.colour = Colour{1, 0.3f, 0.3f, 1};
+    later.scaleX = later.scaleY = 2;
+    sprites.push_back(later);
+    WorldSprite earlier = sprite(arrow_, 0, 3.6f, 0, 5);
+    earlier.scaleX = earlier.scaleY = 2;
+    earlier.pivot = PointF{0, 0};
+    sprites.push_back(earlier);
+    SpritePass::Draw(painter_, SpriteProjection::Camera(0, 0, 9.6f), sprites);
+}
+
+void TestScene::DrawUi() {
+    const Colour white{1, 1, 1, 1};
+    // One line per language.
+    float y = 720;
+    for (const LanguageText& l : languages_) {
+        TextStyle style;
+        style.size = 34;
+        style.face = FaceFor(l.code);
+        DrawTextBox(painter_, cache_, l.text, style, white, RectF{60, y, 960, 50});
+        y += 56;
+    }
+    // Panels and shapes.
+    painter_.NineSlice(panel_.texture, SDL_Rect{0, 0, panel_.width, panel_.height}, SliceInsets{12, 12, 12, 12},
+                       RectF{60, 1300, 300, 200}, white);
+    painter_.FillRect(RectF{400, 1300, 140, 90}, Colour{0.9f, 0.2f, 0.2f, 1});
+    painter_.OutlineRect(RectF{400, 1410, 140, 90}, 6, Colour{0.2f, 0.9f, 0.3f, 1});
+    painter_.FillEllipse(RectF{580, 1300, 180, 120}, Colour{0.2f, 0.4f, 1, 0.6f});
+    painter_.OutlineEllipse(RectF{600, 1380, 180, 120}, 8, Colour{1, 0.85f, 0.1f, 1});
+    painter_.Image(picture_.texture, nullptr, RectF{800, 1300, 220, 200}, Colour{1, 0.5f, 0.5f, 0.8f});
+    // Loaders in three fill modes, each in an outlined box.
+    const FillMode modes[] = {FillMode::ScaleFree, FillMode::Scale, FillMode::ScaleNoBorder};
+    for (int i = 0; i < 3; ++i) {
+        RectF box{60 + 330.0f * static_cast<float>(i), 1540, 300, 150};
+        DrawLoader(painter_, picture_.texture, picture_.width, picture_.height, box, modes[i], white);
+        painter_.OutlineRect(box, 3, white);
+    }
+    // A scene object hosted in a graph: the graph's own rectangle, then the object in UI pixels, y up, at
+    // the scale hosted objects get (108).
+    RectF graph{60, 1720, 300, 160};
+    painter_.FillRect(graph, Colour{0.3f, 0.3f, 0.35f, 1});
+    std::vector<WorldSprite> hosted(1);
+    hosted[0].texture = arrow_.texture;
+    hosted[0].textureWidth = arrow_.width;
+    hosted[0].textureHeight = arrow_.height;
+    hosted[0].scaleX = hosted[0].scaleY = 108 * 2;
+    hosted[0].degrees = 15;
+    SpritePass::Draw(painter_, SpriteProjection::Hosted(PointF{graph.x + graph.w / 2, graph.y + graph.h / 2}), hosted);
+    // A wrapped, centred text.
+    TextStyle wrapped;
+    wrapped.size = 30;
+    wrapped.align = TextAlign::Center;
+    wrapped.wrapWidth = 560;
+    wrapped.lineSpacing = 4;
+    RectF textBox{400, 1720, 620, 160};
+    painter_.OutlineRect(textBox, 2, Colour{1, 1, 1, 0.5f});
+    DrawTextBox(painter_, cache_, "A longer text wraps at spaces and stays centred in its box, line by line.", wrapped,
+                Colour{1, 0.9f, 0.6f, 1}, textBox, VerticalAlign::Middle);
+}
+
+}  // namespace plat::sdl::test
