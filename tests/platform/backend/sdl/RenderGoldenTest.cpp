@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 #include "platform/backend/sdl/CanvasMapping.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
@@ -18,6 +19,8 @@ struct GoldenCase {
     const char* golden;
     int width, height;  // of the target; the design size renders without letterboxing
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.golden; }
 
 class RenderGolden : public ::testing::TestWithParam<GoldenCase> {
 protected:
