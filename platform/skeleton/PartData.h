@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/skeleton/PartColor.h"
+#include "platform/skeleton/PartShape.h"
+#include "platform/skeleton/PartTransform.h"
+
+namespace plat::skeleton {
+
+// One drawn part of a skeleton as described, in its setup pose. Parts are listed parents first; the list
+// order is also the draw order (later parts on top).
+struct PartData {
+    std::string name;
+    int parent = -1;  // index of the parent part, -1 for a part at the skeleton's root
+    PartShape shape = PartShape::Rectangle;
+    std::string image;  // asset path of the image, for PartShape::Image
+    PartColor color;
+    float width = 0.0f;   // size in skeleton units, centred on the part's origin
+    float height = 0.0f;
+    PartTransform setup;
+    float alpha = 1.0f;
+};
+
+}  // namespace plat::skeleton

@@ -1,0 +1,7 @@
+#pragma once
+namespace plat::skeleton {
+
+// How a part is drawn: a filled rectangle or ellipse of its colour, or an image tinted by its colour.
+enum class PartShape { Rectangle, Ellipse, Image };
+
+}  // namespace plat::skeleton
