@@ -5,6 +5,8 @@
 namespace plat::sdl {
 
 void FramePacer::SetTarget(int framesPerSecond) {
+    if (framesPerSecond == fps_) return;  // the schedule keeps running while the target stays
+    fps_ = framesPerSecond;
     // A target of 0 or less runs unthrottled, as the engine's "no target" does.
     period_ = framesPerSecond > 0 ? SDL_GetPerformanceFrequency() / static_cast<std::uint64_t>(framesPerSecond) : 0;
     next_ = 0;

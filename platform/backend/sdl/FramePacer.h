@@ -14,6 +14,7 @@ public:
     void Wait();
 
 private:
+    int fps_ = -1;
     std::uint64_t period_ = 0;  // performance-counter ticks per frame
     std::uint64_t next_ = 0;
 };

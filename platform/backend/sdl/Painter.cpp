@@ -194,3 +194,125 @@ void Painter::PopClip() {
 }
 
 }  // namespace plat::sdl
+
+namespace plat::sdl {
+
+void Painter::FillRect(RectF local, const Affine& m, Colour colour) {
+    if (m.AxisAligned()) return FillRect(MapRect(local, m), colour);
+    SDL_Color c = colour.ToSdl();
+    if (c.a == 0) return;
+    PointF p[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
+                   m.Apply({local.x + local.w, local.y + local.h}), m.Apply({local.x, local.y + local.h})};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        PointF o = ToOutput(p[i]);
+        v[i] = SDL_Vertex{{o.x, o.y}, c, {0, 0}};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+void Painter::OutlineRect(RectF r, float thickness, const Affine& m, Colour colour) {
+    if (m.AxisAligned()) {
+        // Thickness is in the object's pixels; an axis-aligned map scales it by the smaller axis.
+        return OutlineRect(MapRect(r, m), thickness * std::min(m.a, m.d), colour);
+    }
+    float t = std::min({thickness, r.w / 2, r.h / 2});
+    if (t <= 0) return;
+    FillRect({r.x, r.y, r.w, t}, m, colour);
+    FillRect({r.x, r.y + r.h - t, r.w, t}, m, colour);
+    FillRect({r.x, r.y + t, t, r.h - 2 * t}, m, colour);
+    FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, m, colour);
+}
+
+void Painter::EllipseGeometry(RectF local, float thickness, const Affine& m, Colour colour) {
+    SDL_Color c = colour.ToSdl();
+    if (c.a == 0 || local.w <= 0 || local.h <= 0) return;
+    PointF far = ToOutput(m.Apply({local.w, local.h}));
+    PointF near = ToOutput(m.Apply({0, 0}));
+    int n = Segments(RectF{0, 0, std::fabs(far.x - near.x), std::fabs(far.y - near.y)});
+    float cx = local.x + local.w / 2, cy = local.y + local.h / 2, rx = local.w / 2, ry = local.h / 2;
+    float ix = thickness > 0 ? std::max(0.0f, rx - thickness) : 0, iy = thickness > 0 ? std::max(0.0f, ry - thickness) : 0;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    auto vertex = [&](float x, float y) {
+        PointF o = ToOutput(m.Apply({x, y}));
+        v.push_back(SDL_Vertex{{o.x, o.y}, c, {0, 0}});
+    };
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+        vertex(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        vertex(cx + ix * std::cos(a), cy + iy * std::sin(a));
+        int o0 = 2 * i, i0 = 2 * i + 1, o1 = 2 * ((i + 1) % n), i1 = o1 + 1;
+        if (thickness > 0)
+            idx.insert(idx.end(), {o0, i0, o1, o1, i0, i1});
+        else
+            idx.insert(idx.end(), {o0, i0, o1});  // every inner point is the centre
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void Painter::FillEllipse(RectF local, const Affine& m, Colour colour) {
+    if (m.AxisAligned()) return FillEllipse(MapRect(local, m), colour);
+    EllipseGeometry(local, 0, m, colour);
+}
+
+void Painter::OutlineEllipse(RectF local, float thickness, const Affine& m, Colour colour) {
+    if (thickness <= 0) return;
+    if (m.AxisAligned()) return OutlineEllipse(MapRect(local, m), thickness * std::min(m.a, m.d), colour);
+    EllipseGeometry(local, thickness, m, colour);
+}
+
+void Painter::Image(SDL_Texture* texture, const SDL_Rect* source, RectF local, const Affine& m, Colour tint) {
+    if (m.AxisAligned()) return Image(texture, source, MapRect(local, m), tint);
+    if (!texture || tint.a <= 0 || local.w <= 0 || local.h <= 0) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return;
+    SDL_Rect s = source ? *source : SDL_Rect{0, 0, tw, th};
+    float u0 = static_cast<float>(s.x) / static_cast<float>(tw), v0 = static_cast<float>(s.y) / static_cast<float>(th);
+    float u1 = static_cast<float>(s.x + s.w) / static_cast<float>(tw), v1 = static_cast<float>(s.y + s.h) / static_cast<float>(th);
+    SDL_Color c = tint.ToSdl();
+    PointF p[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.w, local.y}),
+                   m.Apply({local.x + local.w, local.y + local.h}), m.Apply({local.x, local.y + local.h})};
+    SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        PointF o = ToOutput(p[i]);
+        v[i] = SDL_Vertex{{o.x, o.y}, c, uv[i]};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+void Painter::NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF local, const Affine& m,
+                        Colour tint) {
+    // The grid is laid out in the object's pixels and every slice goes through the map, so the borders
+    // scale with the object as the rest of it does.
+    if (!texture || local.w <= 0 || local.h <= 0 || tint.a <= 0) return;
+    auto fit = [](float a, float b, float room) {
+        float sum = a + b;
+        return sum > room && sum > 0 ? room / sum : 1.0f;
+    };
+    float kx = fit(static_cast<float>(grid.left), static_cast<float>(grid.right), local.w);
+    float ky = fit(static_cast<float>(grid.top), static_cast<float>(grid.bottom), local.h);
+    int sx[4] = {source.x, source.x + grid.left, source.x + source.w - grid.right, source.x + source.w};
+    int sy[4] = {source.y, source.y + grid.top, source.y + source.h - grid.bottom, source.y + source.h};
+    float dx[4] = {local.x, local.x + static_cast<float>(grid.left) * kx,
+                   local.x + local.w - static_cast<float>(grid.right) * kx, local.x + local.w};
+    float dy[4] = {local.y, local.y + static_cast<float>(grid.top) * ky,
+                   local.y + local.h - static_cast<float>(grid.bottom) * ky, local.y + local.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            RectF d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0) continue;
+            Image(texture, &s, d, m, tint);
+        }
+    }
+}
+
+}  // namespace plat::sdl

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include "platform/backend/sdl/Affine.h"
 #include "platform/backend/sdl/Colour.h"
 #include "platform/backend/sdl/Letterbox.h"
 
@@ -58,6 +59,15 @@ public:
     void NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF dest, Colour tint);
     void Sprite(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& placement, Colour tint);
 
+    // The same kinds under a full affine map from the object's local pixels (y down) to design pixels.
+    void FillRect(RectF local, const Affine& m, Colour colour);
+    void OutlineRect(RectF local, float thickness, const Affine& m, Colour colour);
+    void FillEllipse(RectF local, const Affine& m, Colour colour);
+    void OutlineEllipse(RectF local, float thickness, const Affine& m, Colour colour);
+    void Image(SDL_Texture* texture, const SDL_Rect* source, RectF local, const Affine& m, Colour tint);
+    void NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF local, const Affine& m,
+                   Colour tint);
+
     // Clipping to a rectangle (UI objects with overflow hidden, loaders that crop); nests by intersection.
     void PushClip(RectF rect);
     void PopClip();
@@ -67,6 +77,11 @@ private:
     // Points on an ellipse, enough that the edge looks round at any size on the canvas.
     static int Segments(RectF bounds);
     void FillOutputRect(RectF output, Colour colour);
+    static RectF MapRect(RectF local, const Affine& m) {
+        return RectF{m.tx + local.x * m.a, m.ty + local.y * m.d, local.w * m.a, local.h * m.d};
+    }
+    // A ring (thickness > 0) or a disc (thickness 0) of an ellipse, mapped point by point.
+    void EllipseGeometry(RectF local, float thickness, const Affine& m, Colour colour);
 
     SDL_Renderer* renderer_;
     PointF offset_{0, 0};
