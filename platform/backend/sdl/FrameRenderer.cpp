@@ -230,8 +230,9 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             const auto& loader = static_cast<const plat::toolkit::GLoader3D&>(*node.object);
             if (!loader.content) break;
             const auto* skeleton = static_cast<const plat::skeleton::SkeletonAnimation*>(loader.content.get());
-            // Skeleton space is y up with its origin at the loader's centre.
-            Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(1, -1);
+            // Skeleton space is in world units, y up, with its origin at the loader's centre; one unit is
+            // 100 UI pixels, as everywhere between the scene and the UI.
+            Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
             Colour tint = ToColour(loader.color, node.alpha);
             for (const auto& part : skeleton->Pose()) {
                 Colour c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,

@@ -39,6 +39,8 @@ public:
     void Draw(Painter& painter, const plat::toolkit::GComponent* uiRoot, float screenScale);
     TextCache& Cache() { return cache_; }
 
+    static constexpr float UiPixelsPerUnit = 100;
+
     // Which CJK face a text uses: kana make it Japanese, Hangul Korean, other Han characters Chinese.
     static CjkFace FaceForText(const std::string& utf8);
 

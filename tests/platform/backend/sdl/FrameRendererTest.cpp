@@ -24,7 +24,10 @@
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GImage.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonJsonReader.h"
 #include "platform/toolkit/GLoader.h"
+#include "platform/toolkit/GLoader3D.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/GoWrapper.h"
 #include "platform/toolkit/MemoryAssetSource.h"
@@ -212,6 +215,26 @@ TEST_F(FrameRendererTest, HostedObjectIsDrawnInItsGraphNotThroughTheCamera) {
     capture_->Render();
     SDL_Color hidden = capture_->Canvas().PixelAt(560, 960);
     EXPECT_LT(hidden.g, 60) << "a hosted object was also drawn through the camera";
+}
+
+TEST_F(FrameRendererTest, SkeletonPartsDrawAtTheLoadersCentreInWorldUnits) {
+    auto data = plat::skeleton::SkeletonJsonReader::Read(R"({"name": "probe", "parts": [
+        {"name": "box", "shape": "rectangle", "color": "#FF0000", "size": [1, 0.5]},
+        {"name": "dot", "shape": "ellipse", "color": "#00FF00", "size": [0.4, 0.4], "x": 1, "y": 1}],
+        "animations": []})", "probe");
+    auto skeleton = std::make_shared<plat::skeleton::SkeletonAnimation>(data);
+    skeleton->RefreshPose();
+    auto loader = Add<tk::GLoader3D>(400, 400, 200, 200);  // centre (500, 500)
+    loader->content = skeleton;
+    capture_->Render();
+    auto red = capture_->Canvas().PixelAt(540, 515);   // inside the 100 x 50 box around the centre
+    auto green = capture_->Canvas().PixelAt(600, 400); // the dot, one unit right and one up (y up)
+    auto outside = capture_->Canvas().PixelAt(500, 560);
+    EXPECT_GT(red.r, 200);
+    EXPECT_LT(red.g, 50);
+    EXPECT_GT(green.g, 200);
+    EXPECT_LT(green.r, 50);
+    EXPECT_LT(outside.r, 50);
 }
 
 TEST_F(FrameRendererTest, CaptureHookWritesTheFrameAsPng) {
