@@ -18,9 +18,11 @@ struct Registry {
     std::size_t live = 0;
 };
 
+// Never destroyed: objects still alive when the process ends (in other statics) unregister on their way
+// out, whatever order the statics go in.
 Registry& Objects() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry();
+    return *registry;
 }
 
 }  // namespace

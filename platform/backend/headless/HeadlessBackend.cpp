@@ -117,7 +117,7 @@ bool HeadlessBackend::RunScript(const HeadlessScript& script, const std::filesys
     return ok;
 }
 
-void HeadlessBackend::Run(const HeadlessRunLimits& limits, const volatile bool* stopRequested) {
+void HeadlessBackend::Run(const HeadlessRunLimits& limits, const volatile std::sig_atomic_t* stopRequested) {
     while (!Application::IsQuitRequested() && !LimitReached(limits) && !(stopRequested && *stopRequested))
         StepFrame();
 }

@@ -2,6 +2,7 @@
 // Runs the engine without a window: the clock is virtual and moves one frame at a time (1 / the effective
 // frame rate), so a run is exactly repeatable and never sleeps; the pointer comes from a script or from
 // calls. The screen keeps its size (by default the design size, 1080 x 1920).
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -42,7 +43,7 @@ public:
                    const HeadlessRunLimits& limits = {});
     // Runs frames until a limit is reached or the app asks to quit; with no limit, until it quits or
     // stopRequested (a signal) is set.
-    void Run(const HeadlessRunLimits& limits, const volatile bool* stopRequested = nullptr);
+    void Run(const HeadlessRunLimits& limits, const volatile std::sig_atomic_t* stopRequested = nullptr);
 
     bool LimitReached(const HeadlessRunLimits& limits) const;
     std::int64_t framesRun() const { return framesRun_; }

@@ -88,3 +88,14 @@ TEST_F(Prefs, UnsavedChangesAreSavedAtShutdownAndADamagedFileStartsEmpty) {
     EXPECT_FALSE(PlayerPrefs::HasKey("MusicOn"));
     EXPECT_EQ(Count(LogType::Warning), 1);
 }
+
+TEST(Application, ReachabilityComesFromTheMachineUnlessFixed) {
+    const NetworkReachability machine = Application::internetReachability();
+    EXPECT_TRUE(machine == NetworkReachability::NotReachable ||
+                machine == NetworkReachability::ReachableViaCarrierDataNetwork ||
+                machine == NetworkReachability::ReachableViaLocalAreaNetwork);
+    Application::SetInternetReachabilityOverride(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    Application::SetInternetReachabilityOverride(std::nullopt);
+    EXPECT_EQ(Application::internetReachability(), machine);
+}

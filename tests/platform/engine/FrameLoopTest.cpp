@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/RealTimeLoop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 
@@ -25,7 +28,7 @@ public:
     }
     void Update() override {
         order.push_back("update");
-        if (destroyOnUpdate) SceneObject::Destroy(&gameObject());
+        if (destroyOnUpdate) SceneObject::Destroy(&sceneObject());
     }
     void OnDestroy() override { order.push_back("destroy"); }
     bool destroyOnUpdate = false;
@@ -90,6 +93,17 @@ TEST_F(FrameLoop, HookRemovedByAnEarlierHookDoesNotRun) {
     EXPECT_EQ(second, 0);
 }
 
+TEST_F(FrameLoop, ThrowingHookIsLoggedAndTheFrameGoesOn) {
+    const int failing = Engine::AddFrameHook(FrameSlot::UIUpdate, [] { throw std::logic_error("hook failed"); });
+    Frame();
+    Frame();
+    Engine::RemoveFrameHook(failing);
+    EXPECT_EQ(Count(LogType::Exception), 2);
+    EXPECT_NE(log.back().message.find("std::logic_error: hook failed"), std::string::npos) << log.back().message;
+    // Both frames ran every step after the failing hook.
+    EXPECT_EQ(std::count(order.begin(), order.end(), "render"), 2);
+}
+
 TEST_F(FrameLoop, PointerTransitionsAreSeenOneFrameEach) {
     Input::QueuePointerEvent({PointerEventKind::Down, {100, 200}});
     Input::QueuePointerEvent({PointerEventKind::Up, {110, 210}});
@@ -107,4 +121,18 @@ TEST_F(FrameLoop, PointerTransitionsAreSeenOneFrameEach) {
     Frame();
     EXPECT_FALSE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButtonDown(7));  // no such button: never pressed
+}
+
+TEST_F(FrameLoop, RealTimeLoopRunsOnTheMachineClockUntilQuit) {
+    class QuitOnThirdFrame : public Component {
+        void Update() override {
+            if (++frames == 3) Application::Quit();
+        }
+        int frames = 0;
+    };
+    SceneObject::Create("o")->AddComponent<QuitOnThirdFrame>();
+    const std::int64_t frames = RealTimeLoop::Run();
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(Time::IsVirtual());
+    EXPECT_EQ(RealTimeLoop::Run(), 0);  // quit stays requested
 }
