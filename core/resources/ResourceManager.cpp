@@ -212,6 +212,9 @@ void ResourceManager::UnloadItem(const std::shared_ptr<ResItem>& item, bool dest
     if (wasCached && mode_ == LoadMode::AssetBundle) AssetBundleManager::Instance().UnloadItemBundles(keep);
     auto asset = std::move(keep->Asset);
     keep->Asset.reset();
+    // The manifest's record is reused by the next load; holders of the unloaded asset are not holders of
+    // that new one, so counting starts again from zero.
+    if (wasCached) keep->RefCount = 0;
     if (asset && asset->kind() == plat::engine::AssetKind::Template) {
         // The record's reference is dropped first, so the template itself is among the unused assets.
         asset.reset();

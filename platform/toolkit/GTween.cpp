@@ -73,7 +73,7 @@ int GTween::runningCount() {
 void GTween::Update(float dt) {
     // Tweens started by callbacks during this update begin advancing on the next one.
     const std::size_t n = Tweens().size();
-    for (std::size_t i = 0; i < n; ++i) Tweens()[i]->Advance(dt);
+    for (std::size_t i = 0; i < n && i < Tweens().size(); ++i) Tweens()[i]->Advance(dt);
     std::erase_if(Tweens(), [](const std::unique_ptr<GTweener>& t) { return t->ended_; });
 }
 

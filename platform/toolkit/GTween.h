@@ -1,6 +1,8 @@
 #pragma once
 // The toolkit's tween service: UI object tweens and transitions run on it. Advanced once per frame with game
 // time by GRoot::Advance. Tweens of a disposed object are ended without their completion callbacks.
+// The GTweener a call returns is for configuring the tween at once: it is freed after the tween ends, so
+// code that wants to end a tween later does so through Kill by target or by key.
 #include <memory>
 
 #include "platform/toolkit/GTweener.h"

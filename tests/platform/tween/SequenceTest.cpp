@@ -164,3 +164,32 @@ TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
     EXPECT_EQ(log, (std::vector<std::string>{"start", "at 0", "end"}));
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST_F(SequenceTest, ACallbackMayEndItsOwnSequence) {
+    // A hook that disposes the view its transition belongs to ends the sequence from inside it.
+    Sequence silenced = TweenManager::CreateSequence();
+    silenced.Append(Logged("first", 0.5f))
+        .AppendCallback([&] {
+            log.push_back("hook");
+            silenced.Kill();
+        })
+        .Append(Logged("second", 0.5f))
+        .OnComplete(Mark("never"));
+    Step(1.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"first start", "first end", "hook"}));
+    EXPECT_FALSE(silenced.IsActive());
+
+    log.clear();
+    Sequence completed = TweenManager::CreateSequence();
+    completed.AppendCallback([&] {
+                 log.push_back("hook");
+                 completed.Complete();
+             })
+        .Append(Logged("rest", 2.0f))
+        .OnComplete(Mark("end"));
+    Step(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "rest start", "rest end", "end"}));
+    EXPECT_FALSE(completed.IsActive());
+    Step(1.0);
+    EXPECT_EQ(log.size(), 4u);
+}
