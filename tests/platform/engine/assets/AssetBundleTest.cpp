@@ -116,3 +116,14 @@ TEST_F(AssetBundleTest, FilesOpenAtTheirOffsetAndBadFilesGiveNone) {
     std::filesystem::remove(path);
     EXPECT_GE(Count(LogType::Error), 3);
 }
+
+TEST_F(AssetBundleTest, ADeeplyNestedTemplateIsRefusedNotRecursedInto) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += R"({"name": "n", "children": [)";
+    assettest::EntrySet nested;
+    nested.Add(AssetKind::Template, "Deep.template", assettest::Bytes(deep));
+    auto bundle = AssetBundle::LoadFromMemory(BundleContainer::Write(nested.entries), "deep");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->LoadAsset<TemplateAsset>("Deep.template"));
+    EXPECT_EQ(Count(LogType::Error), 1);
+}
