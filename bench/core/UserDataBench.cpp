@@ -6,14 +6,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/userdata/GameSettings.h"
 #include "core/userdata/MainViewData.h"
 #include "core/userdata/SettingData.h"
-#include "core/userdata/UserDataJson.h"
+#include "platform/engine/JsonUtility.h"
 #include "core/userdata/UserDataManager.h"
 #include "core/userdata/UserDataRegistry.h"
 
@@ -27,10 +26,9 @@ class BenchPictureData : public UserData<BenchPictureData> {
 public:
     std::vector<int> Completed;
     std::vector<int> Saved;
-    template <class Self, class Visitor>
-    static void Members(Self& self, Visitor& visit) {
-        visit("Completed", self.Completed);
-        visit("Saved", self.Saved);
+    static constexpr auto JsonFields() {
+        return std::make_tuple(plat::engine::JsonField("Completed", &BenchPictureData::Completed),
+                               plat::engine::JsonField("Saved", &BenchPictureData::Saved));
     }
     static UserDataInfoAttribute UserDataInfo() { return {.FileName = "BeautyUserData", .Priority = -1}; }
     std::string Name() override { return "BeautyUserData"; }
@@ -41,12 +39,11 @@ public:
 
 class BenchCounterData : public UserData<BenchCounterData> {
 public:
-    std::map<std::string, int> Counts;
+    std::vector<int> Counts;
     std::string Day = "2026-12-30";
-    template <class Self, class Visitor>
-    static void Members(Self& self, Visitor& visit) {
-        visit("Counts", self.Counts);
-        visit("Day", self.Day);
+    static constexpr auto JsonFields() {
+        return std::make_tuple(plat::engine::JsonField("Counts", &BenchCounterData::Counts),
+                               plat::engine::JsonField("Day", &BenchCounterData::Day));
     }
     static UserDataInfoAttribute UserDataInfo() { return {.FileName = "UserADData"}; }
     std::string Name() override { return "UserADData"; }
@@ -63,7 +60,7 @@ struct Fixture {
         fs::remove_all(dir);
         for (int i = 0; i < 300; ++i) BenchPictureData::Instance()->Completed.push_back(100000 + i);
         for (int i = 0; i < 40; ++i) BenchPictureData::Instance()->Saved.push_back(100000 + i * 7);
-        for (int i = 0; i < 12; ++i) BenchCounterData::Instance()->Counts["44000" + std::to_string(i)] = i * 3;
+        for (int i = 0; i < 12; ++i) BenchCounterData::Instance()->Counts.push_back(i * 3);
         auto main = std::make_shared<MainViewData>();
         main->LevelCounter = 321;
         main->RevenueTotal = 12.75;
@@ -83,10 +80,10 @@ struct Fixture {
 
     std::vector<std::pair<std::string, std::string>> Files() const {
         std::vector<std::pair<std::string, std::string>> files;
-        files.emplace_back(manager->PathOf("BeautyUserData"), UserDataJson::ToJson(*BenchPictureData::Instance()));
-        files.emplace_back(manager->PathOf("MainViewData"), UserDataJson::ToJson(*MainViewData::Instance()));
-        files.emplace_back(manager->PathOf("SettingData"), UserDataJson::ToJson(*GameSettings::ToData()));
-        files.emplace_back(manager->PathOf("UserADData"), UserDataJson::ToJson(*BenchCounterData::Instance()));
+        files.emplace_back(manager->PathOf("BeautyUserData"), plat::engine::JsonUtility::ToJson(*BenchPictureData::Instance()));
+        files.emplace_back(manager->PathOf("MainViewData"), plat::engine::JsonUtility::ToJson(*MainViewData::Instance()));
+        files.emplace_back(manager->PathOf("SettingData"), plat::engine::JsonUtility::ToJson(*GameSettings::ToData()));
+        files.emplace_back(manager->PathOf("UserADData"), plat::engine::JsonUtility::ToJson(*BenchCounterData::Instance()));
         return files;
     }
 };

@@ -6,6 +6,7 @@
 #include "core/log/FileCreationTimeComparer.h"
 #include "core/util/LocalClock.h"
 #include "core/util/PathConfig.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
 
 namespace seekpix {
@@ -78,7 +79,7 @@ void LogFileWriter::CreateNewFileLocked() {
     std::error_code error;
     currentSize_ = fs::exists(currentPath_, error) ? fs::file_size(currentPath_, error) : 0;
     if (currentSize_ == 0) AppendLocked(kByteOrderMark, false);
-    AppendLocked(std::string(HeaderPrefix) + ProductName + HeaderMiddle + LocalClock::Format(now, HeaderTimeFormat), true);
+    AppendLocked(std::string(HeaderPrefix) + plat::engine::Application::productName() + HeaderMiddle + LocalClock::Format(now, HeaderTimeFormat), true);
 }
 
 void LogFileWriter::PruneOldFilesLocked() {

@@ -25,7 +25,6 @@ public:
     static constexpr const char* HeaderPrefix = "Log of ";
     static constexpr const char* HeaderMiddle = ", started ";
     static constexpr const char* HeaderTimeFormat = "%Y-%m-%d %H:%M:%S";
-    static constexpr const char* ProductName = "Seekpix";
 
     // The app's pattern: its private data folder followed by RelativePathFormat.
     static std::string PathFormat();

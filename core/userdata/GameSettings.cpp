@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/userdata/SettingData.h"
+#include "platform/engine/Handheld.h"
 
 namespace seekpix {
 
@@ -32,8 +33,7 @@ void GameSettings::SetIntSetting(int value) {
 }
 
 void GameSettings::Vibrate() {
-    if (!VibrationOn) return;
-    // The engine's device vibration is not available on this platform layer yet; see the issue.
+    if (VibrationOn) plat::engine::Handheld::Vibrate();
 }
 
 std::shared_ptr<SettingData> GameSettings::ToData() {

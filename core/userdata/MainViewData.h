@@ -23,16 +23,15 @@ public:
     std::vector<UserResItem> ResList;
     std::string Cohort;
 
-    template <class Self, class Visitor>
-    static void Members(Self& self, Visitor& visit) {
-        visit("LevelCounter", self.LevelCounter);
-        visit("StatCount1", self.StatCount1);
-        visit("StatCount2", self.StatCount2);
-        visit("RevenueTotal", self.RevenueTotal);
-        visit("OnceFlag", self.OnceFlag);
-        visit("FirstReadySent", self.FirstReadySent);
-        visit("ResList", self.ResList);
-        visit("Cohort", self.Cohort);
+    static constexpr auto JsonFields() {
+        using plat::engine::JsonField;
+        return std::make_tuple(JsonField("LevelCounter", &MainViewData::LevelCounter),
+                               JsonField("StatCount1", &MainViewData::StatCount1),
+                               JsonField("StatCount2", &MainViewData::StatCount2),
+                               JsonField("RevenueTotal", &MainViewData::RevenueTotal),
+                               JsonField("OnceFlag", &MainViewData::OnceFlag),
+                               JsonField("FirstReadySent", &MainViewData::FirstReadySent),
+                               JsonField("ResList", &MainViewData::ResList), JsonField("Cohort", &MainViewData::Cohort));
     }
 
     static UserDataInfoAttribute UserDataInfo() { return {.FileName = "MainViewData", .Priority = -1}; }

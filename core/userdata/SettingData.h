@@ -16,15 +16,14 @@ public:
     bool VibrationOn = true;
     bool Option4On = true;
 
-    template <class Self, class Visitor>
-    static void Members(Self& self, Visitor& visit) {
-        visit("MusicOn", self.MusicOn);
-        visit("SoundOn", self.SoundOn);
-        visit("Language", self.Language);
-        visit("IntSetting", self.IntSetting);
-        visit("UserName", self.UserName);
-        visit("VibrationOn", self.VibrationOn);
-        visit("Option4On", self.Option4On);
+    static constexpr auto JsonFields() {
+        using plat::engine::JsonField;
+        return std::make_tuple(JsonField("MusicOn", &SettingData::MusicOn), JsonField("SoundOn", &SettingData::SoundOn),
+                               JsonField("Language", &SettingData::Language),
+                               JsonField("IntSetting", &SettingData::IntSetting),
+                               JsonField("UserName", &SettingData::UserName),
+                               JsonField("VibrationOn", &SettingData::VibrationOn),
+                               JsonField("Option4On", &SettingData::Option4On));
     }
 
     static UserDataInfoAttribute UserDataInfo() { return {.FileName = "SettingData", .Priority = -1}; }

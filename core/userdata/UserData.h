@@ -1,8 +1,8 @@
 #pragma once
 // Base of every saved record class T: the one live record `Instance()`, and the file work of saving and
 // loading it. T supplies its lookup name, its defaults, how it is collected from the running game and
-// applied back to it, its attribute (static UserDataInfo()) and its saved fields (static Members, see
-// UserDataJson.h).
+// applied back to it, its attribute (static UserDataInfo()) and its saved fields (static JsonFields, see
+// the engine's JsonField.h).
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -13,10 +13,10 @@
 #include "core/userdata/IUserData.h"
 #include "core/userdata/SaveFile.h"
 #include "core/userdata/UserDataInfoAttribute.h"
-#include "core/userdata/UserDataJson.h"
 #include "core/userdata/UserDataManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/JsonUtility.h"
 
 namespace seekpix {
 
@@ -33,11 +33,15 @@ public:
         if (!Instance()) SetDefaults();
         Collect();
         if (!Instance()) throw plat::engine::InvalidStateException(FileName() + ": nothing collected to save");
-        SaveFile::WriteAtomically(GetPath(), UserDataJson::ToJson(*Instance()));
+        const std::string text = plat::engine::JsonUtility::ToJson(*Instance());
+        // A text the next start could not read (a number JSON cannot hold is written as null) would have the
+        // whole record put aside then; refusing it now keeps the last good file and reports the failure.
+        plat::engine::JsonUtility::FromJson<T>(text);
+        SaveFile::WriteAtomically(GetPath(), text);
     }
 
-    // A missing file gives the defaults. A file that holds no record, or one the reader cannot take whole,
-    // is moved aside (so the next save cannot overwrite what may still be recovered from it) and the record
+    // A missing file gives the defaults. A file that holds no record (empty, null), or one the reader cannot
+    // take whole (not JSON, not an object, a member of the wrong kind or out of range), is moved aside (so the next save cannot overwrite what may still be recovered from it) and the record
     // starts from its defaults now, exactly as for a missing file.
     void Load() override {
         const std::string path = GetPath();
@@ -48,12 +52,9 @@ public:
         }
         std::string problem;
         try {
-            if (auto record = UserDataJson::FromJson<T>(*text)) {
-                Instance() = std::make_shared<T>(std::move(*record));
-                Apply();
-                return;
-            }
-            problem = "it holds no record";
+            Instance() = std::make_shared<T>(plat::engine::JsonUtility::FromJson<T>(*text));
+            Apply();
+            return;
         } catch (const plat::engine::FormatException& error) {
             problem = error.what();
         }

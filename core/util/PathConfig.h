@@ -7,10 +7,8 @@ namespace seekpix {
 
 class PathConfig {
 public:
-    // The app's private data folder (saved data, logs). Set once at start-up from the command line; until then
-    // the user's data directory ($XDG_DATA_HOME/seekpix, else ~/.local/share/seekpix).
+    // The app's private data folder (saved data, logs), as the engine's application reports it.
     static std::string PersistentDataPath();
-    static void SetPersistentDataPath(std::string path);
 
     // A record's save file: the private data folder, then "UserData/{0}.json".
     static std::string SaveFileFormat();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -240,6 +241,7 @@ TEST_F(UserDataManagerTest, AnUnusableFileIsKeptAsideAndTheOtherRecordsSurvive) 
         {"an array", "[true,false]"},
         {"a number", "42"},
         {"a member of the wrong kind", R"({"MusicOn":"no"})"},
+        {"a list of the wrong kind", R"({"UserName":["Ada"]})"},
         {"an int out of range", R"({"Language":4294967296})"},
         {"a fraction for an int", R"({"IntSetting":1.5})"},
         {"two objects", good + good},
@@ -323,6 +325,20 @@ TEST_F(UserDataManagerTest, OneRecordFailingToSaveKeepsItsOldFileAndDoesNotStopT
     EXPECT_NE(ReadFile(FileOf("MainViewData")).find(R"("LevelCounter":9)"), std::string::npos);
 }
 
+TEST_F(UserDataManagerTest, ARecordThatWouldNotReadBackIsNotWrittenOverTheLastGoodFile) {
+    auto manager = MakeManager();
+    manager->LoadAll();
+    FakeMainState::LevelCounter = 12;
+    manager->SaveAll();
+    const std::string good = ReadFile(FileOf("MainViewData"));
+    FakeMainState::LevelCounter = 13;
+    FakeMainState::Record->RevenueTotal = std::numeric_limits<double>::quiet_NaN();
+
+    EXPECT_THROW(manager->SaveAll(), plat::engine::IOException);
+    EXPECT_EQ(ReadFile(FileOf("MainViewData")), good);
+    EXPECT_NE(ReadFile(FileOf("UserShopData")), "");
+}
+
 TEST_F(UserDataManagerTest, ResetAllPutsEveryRecordBackToItsDefaultsOnDisk) {
     auto manager = MakeManager();
     manager->LoadAll();
@@ -345,8 +361,7 @@ TEST_F(UserDataManagerTest, GetFindsARecordByName) {
 
 class RecordWithoutAttribute : public UserData<RecordWithoutAttribute> {
 public:
-    template <class Self, class Visitor>
-    static void Members(Self&, Visitor&) {}
+    static constexpr auto JsonFields() { return std::make_tuple(); }
     std::string Name() override { return "Unnamed"; }
     void SetDefaults() override {}
     void Collect() override {}

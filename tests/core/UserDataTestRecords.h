@@ -19,10 +19,9 @@ public:
     int Counter = 0;
     std::vector<int> Ids;
 
-    template <class S, class Visitor>
-    static void Members(S& self, Visitor& visit) {
-        visit("Counter", self.Counter);
-        visit("Ids", self.Ids);
+    static constexpr auto JsonFields() {
+        return std::make_tuple(plat::engine::JsonField("Counter", &JournalledRecord::Counter),
+                               plat::engine::JsonField("Ids", &JournalledRecord::Ids));
     }
 
     std::string Name() override { return Self::UserDataInfo().FileName; }
