@@ -51,15 +51,23 @@ SDL_Texture* EngineTextures::Of(const std::shared_ptr<const plat::engine::Textur
 }
 
 SDL_Texture* EngineTextures::Of(const plat::toolkit::TextureRef& ref) {
-    if (ref.native) {
-        // The game hands over engine textures (a picture or a sprite's texture) as the native handle.
-        return Of(std::static_pointer_cast<const plat::engine::Texture2D>(ref.native));
-    }
+    if (ref.native) return Of(ref.native);
     if (!ref.source || ref.assetName.empty()) return nullptr;
     std::string key = ref.source->Describe() + "\n" + ref.assetName;
     if (auto it = byAsset_.find(key); it != byAsset_.end()) return it->second;
     SDL_Texture* t = nullptr;
-    if (auto bytes = ref.LoadBytes()) t = FromPng(bytes->data(), bytes->size());
+    if (auto bytes = ref.LoadBytes()) {
+        t = FromPng(bytes->data(), bytes->size());
+    } else if (auto texture = ref.LoadTexture()) {
+        // A source of the resource layer may hold the image as an engine texture instead of its file.
+        SDL_Texture* shared = Of(texture);
+        // The upload moves from the per-object entries to the package's key, which owns it from now on, so
+        // the per-frame lookup does not depend on the source handing out the same object each time.
+        if (shared) {
+            byObject_.erase(texture.get());
+            t = shared;
+        }
+    }
     byAsset_.emplace(std::move(key), t);
     return t;
 }

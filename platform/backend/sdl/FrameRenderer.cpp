@@ -35,9 +35,8 @@ Affine ToAffine(const plat::skeleton::Affine2D& m) { return Affine{m.a, m.b, m.c
 
 const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
     const auto& wrapper = graph.nativeObject();
-    if (!wrapper || wrapper->isDisposed() || !wrapper->sceneObject()) return nullptr;
-    auto* ref = static_cast<const plat::engine::Ref<SceneObject>*>(wrapper->sceneObject().get());
-    return ref->get();
+    if (!wrapper || wrapper->isDisposed()) return nullptr;
+    return wrapper->wrapTarget().get();
 }
 
 }  // namespace
@@ -228,8 +227,8 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
         }
         case ObjectKind::SkeletonLoader: {
             const auto& loader = static_cast<const plat::toolkit::GLoader3D&>(*node.object);
-            if (!loader.content) break;
-            const auto* skeleton = static_cast<const plat::skeleton::SkeletonAnimation*>(loader.content.get());
+            const auto& skeleton = loader.content();
+            if (!skeleton) break;
             // Skeleton space is in world units, y up, with its origin at the loader's centre; one unit is
             // 100 UI pixels, as everywhere between the scene and the UI.
             Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);

@@ -27,9 +27,7 @@ namespace plat::sdl {
 // kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI. Both
 // backends use it: the window on its renderer, headless runs on the offscreen canvas.
 //
-// Conventions it relies on: a texture the game hands to a loader is an engine Texture2D; a graph's hosted
-// object is a plat::engine::Ref<SceneObject>; a skeleton loader's content is a
-// plat::skeleton::SkeletonAnimation.
+// A texture the game hands to a loader (the toolkit's opaque native handle) is an engine Texture2D.
 class FrameRenderer {
 public:
     FrameRenderer(SDL_Renderer* renderer, FontSet& fonts);

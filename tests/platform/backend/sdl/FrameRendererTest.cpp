@@ -183,8 +183,7 @@ protected:
         host->DrawRect(400, 240, 2, tk::Color::White(), tk::Color{0.3f, 0.3f, 0.35f, 1});
         // Hosted objects use UI pixels with y up from the graph's origin: (200, -120) is its centre.
         hosted_->transform().SetPosition({200, -120, 0});
-        host->SetNativeObject(std::make_shared<tk::GoWrapper>(
-            std::static_pointer_cast<void>(std::make_shared<Ref<SceneObject>>(hosted_))));
+        host->SetNativeObject(std::make_shared<tk::GoWrapper>(hosted_));
     }
 
     std::shared_ptr<tk::GComponent> root_;
@@ -210,8 +209,7 @@ TEST_F(FrameRendererTest, HostedObjectIsDrawnInItsGraphNotThroughTheCamera) {
     SDL_Color seen = capture_->Canvas().PixelAt(560, 960);
     EXPECT_GT(seen.g, 100) << "the unhosted object shows through the camera";
     auto host = Add<tk::GGraph>(0, 0, 100, 100);
-    host->SetNativeObject(std::make_shared<tk::GoWrapper>(
-        std::static_pointer_cast<void>(std::make_shared<Ref<SceneObject>>(hosted_))));
+    host->SetNativeObject(std::make_shared<tk::GoWrapper>(hosted_));
     capture_->Render();
     SDL_Color hidden = capture_->Canvas().PixelAt(560, 960);
     EXPECT_LT(hidden.g, 60) << "a hosted object was also drawn through the camera";
@@ -222,10 +220,8 @@ TEST_F(FrameRendererTest, SkeletonPartsDrawAtTheLoadersCentreInWorldUnits) {
         {"name": "box", "shape": "rectangle", "color": "#FF0000", "size": [1, 0.5]},
         {"name": "dot", "shape": "ellipse", "color": "#00FF00", "size": [0.4, 0.4], "x": 1, "y": 1}],
         "animations": []})", "probe");
-    auto skeleton = std::make_shared<plat::skeleton::SkeletonAnimation>(data);
-    skeleton->RefreshPose();
     auto loader = Add<tk::GLoader3D>(400, 400, 200, 200);  // centre (500, 500)
-    loader->content = skeleton;
+    loader->SetSkeleton(data, "", false);
     capture_->Render();
     auto red = capture_->Canvas().PixelAt(540, 515);   // inside the 100 x 50 box around the centre
     auto green = capture_->Canvas().PixelAt(600, 400); // the dot, one unit right and one up (y up)
