@@ -62,10 +62,12 @@ void WindowBackend::Pump() {
         plat::engine::Input::QueuePointerEvent({kind, {p.screen.x, p.screen.y}, 0});
     }
     if (in.paused) {
+        paused_ = true;
         plat::engine::Engine::SetPaused(true);
         if (audio_) audio_->PauseAll();
     }
     if (in.resumed) {
+        paused_ = false;
         plat::engine::Engine::SetPaused(false);
         if (audio_) audio_->ResumeAll();
     }
@@ -90,6 +92,14 @@ void WindowBackend::Run(const WindowRunLimits& limits) {
         std::uint64_t now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / frequency;
         last = now;
+        if (paused_) {
+            // A minimised app gets no frames, as a phone app in the background: only the window's events
+            // are read, to notice the return. The real clock runs on, and the first frame after the
+            // return covers at most the engine's longest frame.
+            Pump();
+            pacer_.Wait();
+            continue;
+        }
         plat::engine::Engine::RunFrame(dt);
         elapsed += dt;
         ++frames;

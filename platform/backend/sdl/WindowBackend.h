@@ -53,6 +53,7 @@ private:
     int inputHook_ = 0;
     int screenW_ = 0, screenH_ = 0;
     bool closed_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace plat::sdl
