@@ -150,21 +150,6 @@ void Painter::NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid,
     }
 }
 
-void Painter::Sprite(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& p, Colour tint) {
-    if (!texture || p.width == 0 || p.height == 0 || tint.a <= 0) return;
-    // A negative scale mirrors the sprite; SDL takes the mirror as a flip and the size as positive.
-    bool flipX = p.flipX != (p.width < 0), flipY = p.flipY != (p.height < 0);
-    float w = std::fabs(p.width) * scale_, h = std::fabs(p.height) * scale_;
-    PointF at = ToOutput(p.position);
-    // The pivot is given y up; on the canvas the rectangle's top edge is at (1 - pivot.y) of its height above it.
-    SDL_FPoint centre{p.pivot.x * w, (1 - p.pivot.y) * h};
-    SDL_FRect d{at.x - centre.x, at.y - centre.y, w, h};
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    Tint(texture, tint);
-    SDL_RenderCopyExF(renderer_, texture, source, &d, -static_cast<double>(p.degrees), &centre,
-                      static_cast<SDL_RendererFlip>(flip));
-}
-
 void Painter::PushClip(RectF design) {
     RectF rect = ToOutput(design);
     SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),

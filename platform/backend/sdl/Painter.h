@@ -17,17 +17,6 @@ struct SliceInsets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// A sprite placed on the canvas: its pivot (0..1 of its size, y up as in the scene) lands on `position`
-// (design pixels, y down), it is scaled to `size` and turned counter-clockwise by `degrees` about the pivot,
-// as a scene's rotation turns it.
-struct SpritePlacement {
-    PointF position;
-    float width = 0, height = 0;
-    PointF pivot{0.5f, 0.5f};
-    float degrees = 0;
-    bool flipX = false, flipY = false;
-};
-
 // The drawing primitives of both passes, in design pixels (y down), on one SDL renderer: the window's or the
 // offscreen canvas's. Colours multiply the textures, alpha included.
 // The painter maps design pixels onto the output itself (a letterboxed viewport in a window) rather than
@@ -57,7 +46,6 @@ public:
     // `source` null means the whole texture.
     void Image(SDL_Texture* texture, const SDL_Rect* source, RectF dest, Colour tint);
     void NineSlice(SDL_Texture* texture, SDL_Rect source, SliceInsets grid, RectF dest, Colour tint);
-    void Sprite(SDL_Texture* texture, const SDL_Rect* source, const SpritePlacement& placement, Colour tint);
 
     // The same kinds under a full affine map from the object's local pixels (y down) to design pixels.
     void FillRect(RectF local, const Affine& m, Colour colour);

@@ -58,23 +58,26 @@ TEST_F(PainterTest, NineSliceKeepsCornersAndShrinksThemWhenThereIsNoRoom) {
     ExpectPixel(8, 8, 200, 40, 40);
 }
 
-TEST_F(PainterTest, SpritesTurnCounterClockwiseMirrorAndSitOnTheirPivot) {
-    auto arrow = textures_.LoadFile(kTestContent + "arrow.png");  // points right, head yellow
+TEST_F(PainterTest, MappedImagesTurnMirrorAndScale) {
+    auto arrow = textures_.LoadFile(kTestContent + "arrow.png");  // 64 x 32, points right, head yellow
+    const RectF centred{-32, -16, 64, 32};
     struct Case {
         const char* name;
-        SpritePlacement p;
+        Affine map;
         int headX, headY;  // a pixel that must be the yellow head
         int tailX, tailY;  // a pixel that must be the green shaft
     } cases[] = {
-        {"plain", {{100, 100}, 64, 32, {0.5f, 0.5f}, 0}, 125, 100, 75, 100},
-        {"turned 90", {{100, 100}, 64, 32, {0.5f, 0.5f}, 90}, 100, 75, 100, 125},
-        {"mirrored", {{100, 100}, -64, 32, {0.5f, 0.5f}, 0}, 75, 100, 125, 100},
-        {"pivot bottom left", {{100, 100}, 64, 32, {0, 0}, 0}, 157, 84, 110, 84},
-        {"scaled 2", {{100, 100}, 128, 64, {0.5f, 0.5f}, 0}, 150, 100, 60, 100},
+        {"plain", Affine::Translate(100, 100), 125, 100, 75, 100},
+        // A quarter turn on the canvas (y down): the head goes down.
+        {"turned 90", Affine{0, 1, -1, 0, 100, 100}, 100, 125, 100, 75},
+        {"mirrored", Affine{-1, 0, 0, 1, 100, 100}, 75, 100, 125, 100},
+        {"scaled 2", Affine{2, 0, 0, 2, 100, 100}, 150, 100, 60, 100},
+        // A shear: the quad is drawn as triangles, not as a rotated rectangle.
+        {"sheared", Affine{1, 0, 0.5f, 1, 100, 100}, 125, 100, 75, 100},
     };
     for (const Case& c : cases) {
         painter_.Clear(Colour{0, 0, 0, 1});
-        painter_.Sprite(arrow.texture, nullptr, c.p, Colour{});
+        painter_.Image(arrow.texture, nullptr, centred, c.map, Colour{});
         SDL_Color head = canvas_.PixelAt(c.headX, c.headY);
         SDL_Color tail = canvas_.PixelAt(c.tailX, c.tailY);
         EXPECT_GT(head.r, 200) << c.name;

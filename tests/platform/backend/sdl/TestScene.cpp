@@ -1,9 +1,10 @@
 #include "tests/platform/backend/sdl/TestScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/backend/sdl/LoaderFill.h"
-#include "platform/backend/sdl/SpritePass.h"
 #include "platform/backend/sdl/TextBox.h"
 
 namespace plat::sdl::test {
@@ -54,45 +55,51 @@ void TestScene::Draw() {
     cache_.EndFrame();
 }
 
+namespace {
+
+// A sprite as the scene gives it: position, counter-clockwise turn and scale in a y-up space, pivot at the
+// centre unless said otherwise, 100 texture pixels per unit.
+struct Placed {
+    const TextureStore::Texture* texture;
+    float x, y, z, degrees, scaleX, scaleY;
+    Colour colour;
+    std::uint64_t order;
+    PointF pivot{0.5f, 0.5f};
+};
+
+Affine Trs(float x, float y, float degrees, float sx, float sy) {
+    float r = degrees * 3.14159265f / 180.0f, cs = std::cos(r), sn = std::sin(r);
+    return Affine{cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
+}
+
+// Draws far to near, equal depths in walk order, through `toCanvas` (sprite space, y up, to design pixels).
+void DrawPlaced(Painter& painter, std::vector<Placed> sprites, const Affine& toCanvas) {
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Placed& a, const Placed& b) {
+        return a.z != b.z ? a.z > b.z : a.order < b.order;
+    });
+    for (const Placed& p : sprites) {
+        float w = static_cast<float>(p.texture->width) / 100.0f, h = static_cast<float>(p.texture->height) / 100.0f;
+        Affine m = toCanvas * Trs(p.x, p.y, p.degrees, p.scaleX, p.scaleY) * Affine::Scale(1, -1);
+        painter.Image(p.texture->texture, nullptr, RectF{-p.pivot.x * w, -(1 - p.pivot.y) * h, w, h}, m, p.colour);
+    }
+}
+
+}  // namespace
+
 void TestScene::DrawWorld() {
-    auto sprite = [](const TextureStore::Texture& t, float x, float y, float z, std::uint64_t order) {
-        WorldSprite s;
-        s.texture = t.texture;
-        s.textureWidth = t.width;
-        s.textureHeight = t.height;
-        s.x = x;
-        s.y = y;
-        s.z = z;
-        s.siblingOrder = order;
-        return s;
+    const Colour plain{};
+    // Listed out of drawing order on purpose: depth first, then walk order.
+    std::vector<Placed> sprites = {
+        {&arrow_, -2.5f, 5.5f, 0, 30, 3, 3, plain, 3},
+        {&picture_, 0, 5.5f, 5, 0, 5, 5, plain, 1},
+        {&arrow_, 3.2f, 7.9f, 10, 0, 3, 3, plain, 9},                 // farther than the picture: only its tip shows
+        {&arrow_, 2.5f, 5.5f, 0, -45, -2, 3, Colour{1, 1, 1, 0.5f}, 4},  // mirrored, translucent
+        {&arrow_, 0.9f, 3.6f, 0, 0, 2, 2, Colour{1, 0.3f, 0.3f, 1}, 6},  // same depth, later in the walk: on top
+        {&arrow_, 0, 3.6f, 0, 0, 2, 2, plain, 5, PointF{0, 0}},
     };
-    std::vector<WorldSprite> sprites;
-    // Listed out of drawing order on purpose: the pass sorts by depth, then by walk order.
-    WorldSprite front = sprite(arrow_, -2.5f, 5.5f, 0, 3);
-    front.degrees = 30;
-    front.scaleX = front.scaleY = 3;
-    sprites.push_back(front);
-    WorldSprite picture = sprite(picture_, 0, 5.5f, 5, 1);
-    picture.scaleX = picture.scaleY = 5;
-    sprites.push_back(picture);
-    WorldSprite behind = sprite(arrow_, 3.2f, 7.9f, 10, 9);  // farther than the picture: only its tip shows
-    behind.scaleX = behind.scaleY = 3;
-    sprites.push_back(behind);
-    WorldSprite mirrored = sprite(arrow_, 2.5f, 5.5f, 0, 4);
-    mirrored.degrees = -45;
-    mirrored.scaleX = -2;
-    mirrored.scaleY = 3;
-    mirrored.colour = Colour{1, 1, 1, 0.5f};
-    sprites.push_back(mirrored);
-    WorldSprite later = sprite(arrow_, 0.9f, 3.6f, 0, 6);  // same depth, later in the walk: on top
-    later.colour = Colour{1, 0.3f, 0.3f, 1};
-    later.scaleX = later.scaleY = 2;
-    sprites.push_back(later);
-    WorldSprite earlier = sprite(arrow_, 0, 3.6f, 0, 5);
-    earlier.scaleX = earlier.scaleY = 2;
-    earlier.pivot = PointF{0, 0};
-    sprites.push_back(earlier);
-    SpritePass::Draw(painter_, SpriteProjection::Camera(0, 0, 9.6f), sprites);
+    // The camera at the origin showing 9.6 units above and below the centre.
+    const float k = static_cast<float>(Letterbox::DesignHeight) / 2.0f / 9.6f;
+    DrawPlaced(painter_, sprites, Affine{k, 0, 0, -k, Letterbox::DesignWidth / 2.0f, Letterbox::DesignHeight / 2.0f});
 }
 
 void TestScene::DrawUi() {
@@ -125,13 +132,8 @@ void TestScene::DrawUi() {
     // the scale hosted objects get (108).
     RectF graph{60, 1720, 300, 160};
     painter_.FillRect(graph, Colour{0.3f, 0.3f, 0.35f, 1});
-    std::vector<WorldSprite> hosted(1);
-    hosted[0].texture = arrow_.texture;
-    hosted[0].textureWidth = arrow_.width;
-    hosted[0].textureHeight = arrow_.height;
-    hosted[0].scaleX = hosted[0].scaleY = 108 * 2;
-    hosted[0].degrees = 15;
-    SpritePass::Draw(painter_, SpriteProjection::Hosted(PointF{graph.x + graph.w / 2, graph.y + graph.h / 2}), hosted);
+    DrawPlaced(painter_, {{&arrow_, 0, 0, 0, 15, 108 * 2, 108 * 2, white, 0}},
+               Affine{1, 0, 0, -1, graph.x + graph.w / 2, graph.y + graph.h / 2});
     // A wrapped, centred text.
     TextStyle wrapped;
     wrapped.size = 30;
