@@ -102,17 +102,27 @@ void TestScene::DrawWorld() {
     DrawPlaced(painter_, sprites, Affine{k, 0, 0, -k, Letterbox::DesignWidth / 2.0f, Letterbox::DesignHeight / 2.0f});
 }
 
-void TestScene::DrawUi() {
-    const Colour white{1, 1, 1, 1};
+void TestScene::DrawTextsOnly() {
+    painter_.Clear(Colour{0.15f, 0.17f, 0.2f, 1});
+    DrawTexts();
+    cache_.EndFrame();
+}
+
+void TestScene::DrawTexts() {
     // One line per language.
     float y = 720;
     for (const LanguageText& l : languages_) {
         TextStyle style;
         style.size = 34;
         style.face = FaceFor(l.code);
-        DrawTextBox(painter_, cache_, l.text, style, white, RectF{60, y, 960, 50});
+        DrawTextBox(painter_, cache_, l.text, style, Colour{1, 1, 1, 1}, RectF{60, y, 960, 50});
         y += 56;
     }
+}
+
+void TestScene::DrawUi() {
+    const Colour white{1, 1, 1, 1};
+    DrawTexts();
     // Panels and shapes.
     painter_.NineSlice(panel_.texture, SDL_Rect{0, 0, panel_.width, panel_.height}, SliceInsets{12, 12, 12, 12},
                        RectF{60, 1300, 300, 200}, white);

@@ -34,12 +34,15 @@ public:
     void Draw();
     // Only clears: the floor of a frame's cost.
     void DrawClearOnly();
+    // Clears and draws the texts only, where the text cache makes the most difference.
+    void DrawTextsOnly();
     TextCache& Cache() { return cache_; }
     Painter& Canvas() { return painter_; }
 
 private:
     void DrawWorld();
     void DrawUi();
+    void DrawTexts();
 
     SDL_Renderer* renderer_;
     Painter painter_;
