@@ -100,13 +100,7 @@ Matrix2D GObject::LocalTransform() const {
     return m;
 }
 
-bool GObject::ParentToLocal(Vec2 p, Vec2& local) const {
-    if (scale_.x == 1 && scale_.y == 1 && rotation_ == 0) {
-        const float ox = pivotAsAnchor_ ? x_ - pivot_.x * width_ : x_;
-        const float oy = pivotAsAnchor_ ? y_ - pivot_.y * height_ : y_;
-        local = {p.x - ox, p.y - oy};
-        return true;
-    }
+bool GObject::TransformedParentToLocal(Vec2 p, Vec2& local) const {
     const Matrix2D m = LocalTransform();
     if (!m.Invertible()) return false;
     local = m.Inverse().Apply(p);
@@ -201,7 +195,7 @@ void GObject::Dispose() {
     // The parent may hold the only reference; removal from it must not free the object mid-disposal.
     const std::shared_ptr<GObject> keep = weak_from_this().lock();
     disposed_ = true;
-    GTween::Kill(this, false);
+    // One kill covers the toolkit's tweens and the game's tweens of the engine made for this object.
     plat::tween::TweenManager::Kill(tweenTarget(), false);
     RemoveFromParent();
     for (GObject* target : sizeTargets_) std::erase(target->sizeDependents_, this);

@@ -93,7 +93,14 @@ public:
     Matrix2D LocalTransform() const;
     // A point of the parent's content space in this object's local space; false when the transform is
     // degenerate (zero scale). Cheap for the common unscaled, unrotated object.
-    bool ParentToLocal(Vec2 parentPoint, Vec2& local) const;
+    bool ParentToLocal(Vec2 parentPoint, Vec2& local) const {
+        if (scale_.x == 1 && scale_.y == 1 && rotation_ == 0) {
+            local = {parentPoint.x - (pivotAsAnchor_ ? x_ - pivot_.x * width_ : x_),
+                     parentPoint.y - (pivotAsAnchor_ ? y_ - pivot_.y * height_ : y_)};
+            return true;
+        }
+        return TransformedParentToLocal(parentPoint, local);
+    }
     // Local to global (screen pixels, the UI root's scale included).
     Matrix2D GlobalTransform() const;
     Vec2 LocalToGlobal(Vec2 p) const;
@@ -143,6 +150,7 @@ public:
     Rect LocalBounds() const { return {0, 0, width_, height_}; }
 
 protected:
+    bool TransformedParentToLocal(Vec2 parentPoint, Vec2& local) const;
     virtual void HandleSizeChanged() {}
     virtual void HandlePositionChanged() {}
 
