@@ -86,7 +86,7 @@ TEST_F(BundlePackerTest, BundlesItWritesAreReadBackByTheManagers) {
     EXPECT_FLOAT_EQ(clip->length(), 0.5f);
     auto marker = ObjectManager::Instance().Spawn("Assets/GameRes/Templates/Marker.template");
     ASSERT_TRUE(marker);
-    EXPECT_EQ(marker->name(), "Marker(Clone)");
+    EXPECT_EQ(marker->name(), "Marker-copy");
 }
 
 TEST_F(BundlePackerTest, FailsTheBuildOnListingsTheGameCouldNotUse) {

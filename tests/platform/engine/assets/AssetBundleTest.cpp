@@ -62,7 +62,7 @@ TEST_F(AssetBundleTest, TemplatesInstantiateWithTheirComponents) {
     ASSERT_TRUE(templ);
     auto copy = templ->Instantiate();
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->name(), "Marker(Clone)");
+    EXPECT_EQ(copy->name(), "Marker-copy");
     ASSERT_TRUE(copy->GetComponent<SpriteRenderer>());
     EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sortingOrder, 3);
     EXPECT_TRUE(bundle->LoadAsset<ObjectTemplate>("Marker.template"));
