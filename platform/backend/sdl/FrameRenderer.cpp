@@ -1,0 +1,256 @@
+#include "platform/backend/sdl/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/backend/sdl/TextBox.h"
+#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/toolkit/GComponent.h"
+#include "platform/toolkit/GGraph.h"
+#include "platform/toolkit/GImage.h"
+#include "platform/toolkit/GLoader.h"
+#include "platform/toolkit/GLoader3D.h"
+#include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/GoWrapper.h"
+#include "platform/toolkit/UIRenderWalk.h"
+
+namespace plat::sdl {
+namespace {
+
+using plat::engine::SceneObject;
+
+Colour ToColour(const plat::engine::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
+Colour ToColour(const plat::toolkit::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
+Affine ToAffine(const plat::engine::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+Affine ToAffine(const plat::toolkit::Matrix2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+Affine ToAffine(const plat::skeleton::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
+    const auto& wrapper = graph.nativeObject();
+    if (!wrapper || wrapper->isDisposed()) return nullptr;
+    return wrapper->wrapTarget().get();
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts)
+    : textures_(renderer), fonts_(fonts), text_(fonts), cache_(renderer, text_) {}
+
+CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
+    bool han = false;
+    for (char32_t cp : DecodeUtf8(utf8)) {
+        if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return CjkFace::Japanese;
+        if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
+            return CjkFace::Korean;
+        if (cp >= 0x4E00 && cp <= 0x9FFF) han = true;
+    }
+    (void)han;
+    return CjkFace::Chinese;
+}
+
+void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDesign, std::vector<Item>& out,
+                                   std::size_t& order, bool skipHosted) {
+    if (!object.activeInHierarchy()) return;
+    if (skipHosted && hosted_.count(&object)) return;
+    const plat::engine::Transform& t = object.transform();
+    for (const auto* r : object.GetComponents<plat::engine::SpriteRenderer>()) {
+        if (!r->enabled() || !r->sprite || !r->sprite->texture) continue;
+        const plat::engine::Sprite& s = *r->sprite;
+        SDL_Texture* tex = textures_.Of(s.texture);
+        if (!tex) continue;
+        int texH = s.texture->height;
+        // Sprite rectangles count rows from the texture's bottom; SDL counts them from the top.
+        SDL_Rect src{static_cast<int>(s.rect.x), static_cast<int>(texH - s.rect.y - s.rect.height),
+                     static_cast<int>(s.rect.width), static_cast<int>(s.rect.height)};
+        plat::engine::Rect b = s.bounds();
+        plat::engine::Vector2 drawn = r->drawnSize();
+        // Sliced and tiled sprites stretch over their drawn size about the same pivot.
+        float w = drawn.x, h = drawn.y;
+        float x0 = -s.pivot.x * w, y0 = -s.pivot.y * h;
+        if (r->drawMode == plat::engine::SpriteDrawMode::Simple) {
+            x0 = b.x;
+            y0 = b.y;
+            w = b.width;
+            h = b.height;
+        }
+        // Sprite space is y up; the quad is given y down, so the texture's top row lands on the top edge.
+        Affine flip = Affine::Scale(r->flipX ? -1.0f : 1.0f, r->flipY ? 1.0f : -1.0f);
+        Affine map = toDesign * ToAffine(t.localToWorldMatrix()) * flip;
+        out.push_back(Item{tex, src, RectF{x0, -(y0 + h), w, h}, map, ToColour(r->color), t.position().z,
+                           r->sortingOrder, order++});
+    }
+    for (int i = 0; i < t.childCount(); ++i)
+        if (auto* child = t.GetChild(i)) CollectSprites(child->gameObject(), toDesign, out, order, skipHosted);
+}
+
+void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.z != b.z) return a.z > b.z;  // the camera looks along +z: farther first
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.order < b.order;
+    });
+    for (const Item& i : items) painter.Image(i.texture, &i.source, i.local, i.map, i.colour);
+}
+
+void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRoot, float screenScale) {
+    const float toDesign = screenScale > 0 ? 1.0f / screenScale : 1.0f;
+    // Scene objects hosted in UI graphs are drawn with the UI, not also through the camera.
+    std::vector<plat::toolkit::RenderNode> nodes;
+    hosted_.clear();
+    if (uiRoot) {
+        nodes = plat::toolkit::UIRenderWalk::Collect(*uiRoot);
+        for (const auto& n : nodes)
+            if (n.kind == plat::toolkit::ObjectKind::Graph)
+                if (const auto* o = HostedObject(static_cast<const plat::toolkit::GGraph&>(*n.object))) hosted_.insert(o);
+    }
+
+    plat::engine::Camera* camera = plat::engine::Camera::main();
+    painter.Clear(camera ? ToColour(camera->backgroundColor) : Colour{0, 0, 0, 1});
+    if (camera && camera->orthographicSize > 0) {
+        auto p = camera->gameObject().transform().position();
+        float k = static_cast<float>(Letterbox::DesignHeight) / 2.0f / camera->orthographicSize;
+        // World units (y up) to design pixels (y down), the camera's centre at the canvas centre.
+        Affine world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
+                     static_cast<float>(Letterbox::DesignHeight) / 2.0f + p.y * k};
+        std::vector<Item> items;
+        std::size_t order = 0;
+        plat::engine::World::Get().ForEachObject([&](SceneObject& o) {
+            if (o.transform().parent() == nullptr) CollectSprites(o, world, items, order, true);
+        });
+        DrawItems(painter, items);
+    }
+    for (const auto& n : nodes) DrawNode(painter, n, toDesign);
+    cache_.EndFrame();
+    textures_.Sweep();
+}
+
+void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, Colour colour, int align,
+                             int valign, RectF local, const Affine& m) {
+    TextStyle style;
+    style.size = size;
+    style.align = static_cast<TextAlign>(align);
+    style.face = FaceForText(text);
+    if (m.AxisAligned() && std::fabs(m.a - m.d) < 1e-4f) {
+        // Unrotated: set at the object's scale, so the glyphs are rasterised at the size they appear.
+        TextStyle scaled = style;
+        scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * m.a)));
+        RectF box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.w * m.a, local.h * m.d};
+        DrawTextBox(painter, cache_, text, scaled, colour, box, static_cast<VerticalAlign>(valign));
+        return;
+    }
+    TextCache::Entry e = cache_.Get(text, style);
+    if (!e.texture) return;
+    float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
+    float x = align == 0 ? 0 : align == 1 ? (local.w - w) / 2 : local.w - w;
+    float y = valign == 0 ? 0 : valign == 1 ? (local.h - h) / 2 : local.h - h;
+    painter.Image(e.texture, nullptr, RectF{local.x + x, local.y + y, w, h}, m, colour);
+}
+
+void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float toDesign) {
+    using plat::toolkit::ObjectKind;
+    const Affine m = Affine::Scale(toDesign, toDesign) * ToAffine(node.transform);
+    const RectF box{0, 0, node.object->width(), node.object->height()};
+    bool clipped = node.clip.has_value();
+    if (clipped)
+        painter.PushClip(RectF{node.clip->x * toDesign, node.clip->y * toDesign, node.clip->width * toDesign,
+                               node.clip->height * toDesign});
+    switch (node.kind) {
+        case ObjectKind::Image: {
+            const auto& image = static_cast<const plat::toolkit::GImage&>(*node.object);
+            SDL_Texture* t = textures_.Of(image.texture);
+            const auto& r = image.texture.region;
+            SDL_Rect src{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+            if (src.w <= 0 || src.h <= 0) SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
+            Colour c = ToColour(image.color, node.alpha);
+            if (const auto& g = image.texture.scale9Grid) {
+                SliceInsets in{static_cast<int>(g->x), static_cast<int>(g->y),
+                               static_cast<int>(static_cast<float>(src.w) - g->x - g->width),
+                               static_cast<int>(static_cast<float>(src.h) - g->y - g->height)};
+                painter.NineSlice(t, src, in, box, m, c);
+            } else {
+                painter.Image(t, &src, box, m, c);
+            }
+            break;
+        }
+        case ObjectKind::Loader: {
+            const auto& loader = static_cast<const plat::toolkit::GLoader&>(*node.object);
+            SDL_Texture* t = textures_.Of(loader.texture());
+            if (!t) break;
+            const auto& r = loader.texture().region;
+            SDL_Rect src{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+            if (src.w <= 0 || src.h <= 0) {
+                src.x = src.y = 0;
+                SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
+            }
+            plat::toolkit::Rect cr = loader.contentRect();
+            RectF content{cr.x, cr.y, cr.width, cr.height};
+            // Content that leaves the box (a cover fill) is cut at the box.
+            bool crops = content.x < 0 || content.y < 0 || content.x + content.w > box.w || content.y + content.h > box.h;
+            if (crops && m.AxisAligned()) painter.PushClip(RectF{m.tx, m.ty, box.w * m.a, box.h * m.d});
+            painter.Image(t, &src, content, m, ToColour(loader.color, node.alpha));
+            if (crops && m.AxisAligned()) painter.PopClip();
+            break;
+        }
+        case ObjectKind::Graph: {
+            const auto& graph = static_cast<const plat::toolkit::GGraph&>(*node.object);
+            if (graph.shape() == plat::toolkit::ShapeType::Rect) {
+                painter.FillRect(box, m, ToColour(graph.fillColor(), node.alpha));
+                if (graph.lineSize() > 0) painter.OutlineRect(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
+            } else if (graph.shape() == plat::toolkit::ShapeType::Ellipse) {
+                painter.FillEllipse(box, m, ToColour(graph.fillColor(), node.alpha));
+                if (graph.lineSize() > 0)
+                    painter.OutlineEllipse(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
+            }
+            if (const SceneObject* hosted = HostedObject(graph)) {
+                // Hosted objects use UI pixels with y up from the graph's origin.
+                std::vector<Item> items;
+                std::size_t order = 0;
+                CollectSprites(*hosted, m * Affine::Scale(1, -1), items, order, false);
+                for (Item& i : items) i.colour.a *= node.alpha;
+                DrawItems(painter, items);
+            }
+            break;
+        }
+        case ObjectKind::TextField: {
+            const auto& field = static_cast<const plat::toolkit::GTextField&>(*node.object);
+            DrawText(painter, field.displayText(), field.format.size, ToColour(field.format.color, node.alpha),
+                     static_cast<int>(field.format.align), static_cast<int>(field.format.verticalAlign), box, m);
+            break;
+        }
+        case ObjectKind::SkeletonLoader: {
+            const auto& loader = static_cast<const plat::toolkit::GLoader3D&>(*node.object);
+            const auto& skeleton = loader.content();
+            if (!skeleton) break;
+            // Skeleton space is in world units, y up, with its origin at the loader's centre; one unit is
+            // 100 UI pixels, as everywhere between the scene and the UI.
+            Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
+            Colour tint = ToColour(loader.color, node.alpha);
+            for (const auto& part : skeleton->Pose()) {
+                Colour c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
+                         part.color.a * part.alpha * tint.a};
+                RectF local{-part.width / 2, -part.height / 2, part.width, part.height};
+                Affine pm = base * ToAffine(part.world);
+                if (part.shape == plat::skeleton::PartShape::Ellipse) {
+                    painter.FillEllipse(local, pm, c);
+                } else {
+                    // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
+                    painter.FillRect(local, pm, c);
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (clipped) painter.PopClip();
+}
+
+}  // namespace plat::sdl

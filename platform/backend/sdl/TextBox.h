@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "platform/backend/sdl/Colour.h"
+#include "platform/backend/sdl/Painter.h"
+#include "platform/backend/sdl/TextCache.h"
+
+namespace plat::sdl {
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// Draws a text field: the cached text texture tinted with the field's colour and placed in the field's box
+// by its alignment. Text wider than the box is not cut: fields that must crop say so with a clip.
+void DrawTextBox(Painter& painter, TextCache& cache, const std::string& utf8, const TextStyle& style, Colour colour,
+                 RectF box, VerticalAlign vertical = VerticalAlign::Top);
+
+}  // namespace plat::sdl

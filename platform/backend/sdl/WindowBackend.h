@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/backend/sdl/FontSet.h"
+#include "platform/backend/sdl/FramePacer.h"
+#include "platform/backend/sdl/FrameRenderer.h"
+#include "platform/backend/sdl/MixerAudioDevice.h"
+#include "platform/backend/sdl/Painter.h"
+#include "platform/backend/sdl/SdlLibraries.h"
+#include "platform/backend/sdl/SdlWindow.h"
+
+namespace plat::toolkit {
+class GRoot;
+}
+
+namespace plat::sdl {
+
+struct WindowRunLimits {
+    std::optional<double> seconds;
+    std::optional<std::int64_t> frames;
+};
+
+// The game in a window: pumps the window's events into the engine (the primary pointer, pause on
+// minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, runs the
+// engine's frames on the real clock at the target frame rate, draws each frame and presents it. Sound goes
+// to the mixer when there is an audio device. Screenshots save the window's canvas.
+class WindowBackend {
+public:
+    WindowBackend(std::unique_ptr<FontSet> fonts, plat::toolkit::GRoot* uiRoot, int width = 0, int height = 0);
+    ~WindowBackend();
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    // Runs until the window closes, the game quits, or a limit is reached.
+    void Run(const WindowRunLimits& limits = {});
+
+private:
+    void Pump();
+    void Render();
+    void FollowWindowSize();
+
+    SdlLibraries libraries_;
+    std::unique_ptr<FontSet> fonts_;
+    SdlWindow window_;
+    Painter painter_;
+    FrameRenderer renderer_;
+    plat::toolkit::GRoot* uiRoot_;
+    std::shared_ptr<MixerAudioDevice> audio_;
+    FramePacer pacer_;
+    int renderHook_ = 0;
+    int inputHook_ = 0;
+    int screenW_ = 0, screenH_ = 0;
+    bool closed_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace plat::sdl

@@ -1,0 +1,92 @@
+// The window backend on SDL's dummy video driver: the engine's screen and the UI root follow the window's
+// canvas, frames run and render, the capture hook saves the window's canvas, and the hooks go with it.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/backend/sdl/FontFiles.h"
+#include "platform/backend/sdl/WindowBackend.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/ScreenCapture.h"
+#include "platform/engine/Screen.h"
+#include "platform/toolkit/GRoot.h"
+
+namespace plat::sdl {
+namespace {
+
+TEST(WindowBackend, ScreenFollowsTheWindowAndCapturesTheCanvas) {
+    plat::engine::Engine::Reset();
+    auto fonts = std::make_unique<FontSet>();
+    ASSERT_TRUE(FontFiles::LoadFromDirectory(*fonts, SEEKPIX_FONT_DIR));
+    auto path = std::filesystem::path(SEEKPIX_BINARY_DIR) / "sdl-test-output" / "window.png";
+    std::filesystem::create_directories(path.parent_path());
+    {
+        // A wide window: the canvas is 540 x 960 between bars.
+        WindowBackend backend(std::move(fonts), &plat::toolkit::GRoot::inst(), 1000, 960);
+        EXPECT_EQ(plat::engine::Screen::width(), 540);
+        EXPECT_EQ(plat::engine::Screen::height(), 960);
+        EXPECT_FLOAT_EQ(plat::toolkit::GRoot::inst().screenSize().x, 540);
+        backend.Run(WindowRunLimits{std::nullopt, 3});
+        ASSERT_TRUE(plat::engine::ScreenCapture::CaptureScreenshot(path.string()));
+        SDL_Surface* saved = IMG_Load(path.string().c_str());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->w, 540);
+        EXPECT_EQ(saved->h, 960);
+        SDL_FreeSurface(saved);
+    }
+    EXPECT_FALSE(plat::engine::ScreenCapture::HasCaptureHook());
+    plat::engine::Screen::Reset();
+    plat::toolkit::GRoot::inst().Reset();
+    plat::toolkit::GRoot::inst().SetScreenSize(1080, 1920);
+    plat::engine::Engine::Reset();
+}
+
+class PauseProbe : public plat::engine::Component {
+public:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+    std::vector<bool> heard;
+};
+
+SDL_Event WindowEvent(SDL_Window* window, Uint8 kind) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = kind;
+    return e;
+}
+
+TEST(WindowBackend, MinimiseAndRestoreBecomePauseAndResumeAndCloseEndsTheRun) {
+    plat::engine::Engine::Reset();
+    auto fonts = std::make_unique<FontSet>();
+    ASSERT_TRUE(FontFiles::LoadFromDirectory(*fonts, SEEKPIX_FONT_DIR));
+    {
+        WindowBackend backend(std::move(fonts), nullptr, 540, 960);
+        auto probe = plat::engine::SceneObject::Create("Probe");
+        auto& heard = probe->AddComponent<PauseProbe>().heard;
+        SDL_Window* window = SDL_GetWindowFromID(1);
+        ASSERT_NE(window, nullptr);
+        SDL_Event minimised = WindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
+        SDL_Event restored = WindowEvent(window, SDL_WINDOWEVENT_RESTORED);
+        SDL_PushEvent(&minimised);
+        SDL_PushEvent(&restored);
+        backend.Run(WindowRunLimits{std::nullopt, 2});
+        EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+        SDL_Event close = WindowEvent(window, SDL_WINDOWEVENT_CLOSE);
+        SDL_PushEvent(&close);
+        int frames = 0;
+        int counter = plat::engine::Engine::AddFrameHook(plat::engine::FrameSlot::Render, [&] { ++frames; });
+        backend.Run(WindowRunLimits{std::nullopt, 1000});
+        plat::engine::Engine::RemoveFrameHook(counter);
+        EXPECT_LE(frames, 1) << "the run went on after the window closed";
+    }
+    plat::engine::Screen::Reset();
+    plat::engine::Engine::Reset();
+}
+
+}  // namespace
+}  // namespace plat::sdl
