@@ -84,8 +84,6 @@ std::string CommandLine::HelpText() {
            "  --editor              open the level editor scene (not available yet: needs the level editor)\n"
            "  --help                this text\n"
            "\n"
-           "The window backend is not part of this build yet: without --headless and with a display,\n"
-           "seekpix says so and stops.\n"
            "Exit status: 0 on a clean stop, 1 on a failure while running, 2 on a bad command line.\n";
 }
 

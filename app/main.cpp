@@ -9,15 +9,22 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentFonts.h"
 #include "app/GameStartup.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
+#include "platform/backend/sdl/HeadlessCapture.h"
+#include "platform/backend/sdl/MixerAudioDevice.h"
+#include "platform/backend/sdl/WindowBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/audio/AudioOutput.h"
+#include "platform/toolkit/EngineBridge.h"
+#include "platform/toolkit/GRoot.h"
 
 #ifndef SEEKPIX_STREAMING_ASSETS_DIR
 #error "the build passes SEEKPIX_STREAMING_ASSETS_DIR, the streaming-assets folder it produces"
@@ -69,15 +76,42 @@ void LoadFirstScene() {
     GameStartup::AttachStartupComponent(*launcher);
 }
 
+// The game in a window, on the real clock, with sound when the machine has an audio device.
+void RunInWindow(const CommandLineOptions& options) {
+    plat::sdl::WindowBackend backend(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
+    if (auto mixer = plat::sdl::MixerAudioDevice::Open()) AudioOutput::Install(mixer);
+    LoadFirstScene();
+    backend.Run({options.seconds, options.frames});
+    AudioOutput::Install(nullptr);
+}
+
+// No window: a virtual clock, scripted input, and screenshots rendered offscreen at the design size.
+bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path& screenshots) {
+    std::optional<plat::headless::HeadlessScript> script;
+    if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
+
+    plat::headless::HeadlessBackend backend;
+    plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
+    LoadFirstScene();
+
+    const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
+    bool ok = true;
+    if (script) {
+        ok = backend.RunScript(*script, screenshots, limits);
+        // With a limit as well, the run goes on to the limit after the script; without, it ends with it.
+        if (options.seconds || options.frames) backend.Run(limits, &stopRequested);
+    } else {
+        backend.Run(limits, &stopRequested);
+    }
+    std::printf("seekpix: stopped after %lld frames\n", static_cast<long long>(backend.framesRun()));
+    return ok;
+}
+
 int Run(const CommandLineOptions& options) {
     bool headless = options.headless;
     if (!headless && !HasDisplay()) {
         std::puts("seekpix: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
         headless = true;
-    }
-    if (!headless) {
-        std::fprintf(stderr, "seekpix: the window backend is not part of this build yet; run with --headless\n");
-        return ExitUsage;
     }
 
     const std::filesystem::path dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : DefaultDataDir();
@@ -90,29 +124,22 @@ int Run(const CommandLineOptions& options) {
     if (!std::filesystem::is_directory(content))
         throw IOException("the content folder " + content.string() + " does not exist");
 
-    std::optional<plat::headless::HeadlessScript> script;
-    if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
-
     Debug::SetConsoleEcho(true);
     Application::SetPersistentDataPath(dataDir.string());
     Application::SetStreamingAssetsPath(content.string());
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    // The UI toolkit's step (stage events, transitions, tweens, UI timers) runs in the engine's UI slot.
+    plat::toolkit::EngineBridge::Attach();
 
-    plat::headless::HeadlessBackend backend;
-    LoadFirstScene();
-
-    const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
     bool ok = true;
-    if (script) {
-        ok = backend.RunScript(*script, screenshots, limits);
-        // With a limit as well, the run goes on to the limit after the script; without, it ends with it.
-        if (options.seconds || options.frames) backend.Run(limits, &stopRequested);
+    if (headless) {
+        ok = RunHeadless(options, screenshots);
     } else {
-        backend.Run(limits, &stopRequested);
+        RunInWindow(options);
     }
     Engine::Shutdown();
-    std::printf("seekpix: stopped after %lld frames\n", static_cast<long long>(backend.framesRun()));
+    plat::toolkit::EngineBridge::Detach();
     return ok ? ExitClean : ExitFailure;
 }
 

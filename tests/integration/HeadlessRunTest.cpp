@@ -93,11 +93,26 @@ TEST_F(GameRun, ScriptsRunToTheirEndOrQuitAndAFailedScreenshotFailsTheRun) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("stopped after 3 frames"), std::string::npos) << r.output;
 
-    // No renderer is installed in this build: the screenshot cannot be taken, and the run says so.
+    // A screenshot renders the frame offscreen at the design size and saves it as PNG.
     r = Run("--script '" + WriteScript("screenshot first\n").string() + "' --screenshot-dir '" +
             (folder / "shots").string() + "' " + Common());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream png(folder / "shots" / "first.png", std::ios::binary);
+    char header[24] = {};
+    ASSERT_TRUE(png.read(header, sizeof header)) << r.output;
+    EXPECT_EQ(std::string(header + 1, 3), "PNG");
+    const auto be32 = [&](int at) {
+        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 1080);
+    EXPECT_EQ(be32(20), 1920);
+
+    // A screenshot that cannot be written fails the run, and the run says so.
+    { std::ofstream blocker(folder / "not-a-folder"); }
+    r = Run("--script '" + WriteScript("screenshot first\n").string() + "' --screenshot-dir '" +
+            (folder / "not-a-folder").string() + "' " + Common());
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find("need the renderer"), std::string::npos) << r.output;
 }
 
 TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
