@@ -56,7 +56,12 @@ void AudioGroup::Add(const AudioHandlePtr& handle) {
 
 void AudioGroup::Remove(const AudioHandlePtr& handle) {
     Playing.erase(handle);
-    if (auto channel = handle->Channel.lock()) LastPlayed.erase(channel->Path);
+    // Only this handle's own entry goes: a later play of the path has taken the entry over, and erasing it
+    // would let the next play through the throttle while that later one still sounds.
+    if (auto channel = handle->Channel.lock()) {
+        if (auto last = LastPlayed.find(channel->Path); last != LastPlayed.end() && last->second == handle)
+            LastPlayed.erase(last);
+    }
 }
 
 }  // namespace seekpix

@@ -224,6 +224,23 @@ void ResourceManager::UnloadItem(const std::shared_ptr<ResItem>& item, bool dest
     }
 }
 
+std::shared_ptr<plat::engine::Sprite> ResourceManager::GetSprite(std::string_view atlasPath,
+                                                                std::string_view spriteName) {
+    auto atlas = LoadAsset<plat::engine::TextureAsset>(atlasPath);
+    if (!atlas) {
+        ReportResourceError("ResourceManager: no sprite atlas at: " + std::string(atlasPath));
+        return nullptr;
+    }
+    const auto& sprite = atlas->sprite();
+    if (!sprite || sprite->name != spriteName) {
+        ReportResourceError("ResourceManager: no sprite " + std::string(spriteName) + " in atlas " +
+                            std::string(atlasPath));
+        return nullptr;
+    }
+    // Shares the atlas's ownership, as every typed view of an asset does.
+    return std::shared_ptr<plat::engine::Sprite>(atlas, sprite.get());
+}
+
 void ResourceManager::ClearAll() {
     std::vector<std::shared_ptr<ResItem>> snapshot;
     snapshot.reserve(cache_.size());

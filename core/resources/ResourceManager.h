@@ -62,6 +62,11 @@ public:
     void UnloadItem(const std::shared_ptr<ResItem>& item, bool destroy);
     void ClearAll();
 
+    // The sprite named spriteName in the sprite atlas at atlasPath, or none. Bundles hold no multi-sprite
+    // atlases: a texture is an atlas of one sprite, named after the texture's asset. The atlas is loaded like
+    // any LoadAsset (one reference more, kept cached), whether or not it holds the sprite.
+    std::shared_ptr<plat::engine::Sprite> GetSprite(std::string_view atlasPath, std::string_view spriteName);
+
     // Inspection.
     std::size_t CachedCount() const { return cache_.size(); }
     int EvictionCount() const { return evictionList_.Count(); }

@@ -1,6 +1,7 @@
 #include "core/userdata/UserDataManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "core/userdata/SaveFile.h"
@@ -33,8 +34,7 @@ UserDataManager::UserDataManager() : UserDataManager(PathConfig::SaveFileFormat(
 
 UserDataManager::UserDataManager(std::string savePathFormat, const std::vector<UserDataInfoAttribute>& found)
     : savePathFormat_(std::move(savePathFormat)) {
-    const auto slash = savePathFormat_.find_last_of('/');
-    saveDirectory_ = slash == std::string::npos ? std::string() : savePathFormat_.substr(0, slash);
+    DeriveSaveDirectory();
 
     std::vector<const UserDataInfoAttribute*> ordered;
     for (const auto& info : found) ordered.push_back(&info);
@@ -65,6 +65,31 @@ void UserDataManager::SaveAll() {
 void UserDataManager::ResetAll() {
     for (const auto& record : records_) record->SetDefaults();
     SaveAll();
+}
+
+void UserDataManager::DeriveSaveDirectory() {
+    const auto slash = savePathFormat_.find_last_of('/');
+    saveDirectory_ = slash == std::string::npos ? std::string() : savePathFormat_.substr(0, slash);
+}
+
+void UserDataManager::RebuildSavePathFormat(const std::string& dataFolderPath) {
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start <= dataFolderPath.size()) {
+        const auto slash = dataFolderPath.find('/', start);
+        const auto end = slash == std::string::npos ? dataFolderPath.size() : slash;
+        if (end > start) folders.push_back(dataFolderPath.substr(start, end - start));
+        start = end + 1;
+    }
+    auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string parent = folders.size() >= 2 ? lower(folders[folders.size() - 2]) : std::string();
+    const std::string folder = folders.empty() ? std::string() : lower(folders.back());
+    savePathFormat_ = PathConfig::PersistentDataPath() + "/" + parent + DataFolderJoin + folder + "/" +
+                      PathConfig::SaveFileRelativeFormat;
+    DeriveSaveDirectory();
 }
 
 IUserData* UserDataManager::Get(const std::string& name) const {

@@ -30,11 +30,20 @@ public:
     // SavePathFormat with its placeholder replaced by fileName.
     std::string PathOf(const std::string& fileName) const;
 
+    // Rebuilds SavePathFormat, and SaveDirectory with it, from the app's data-folder path: the private storage
+    // folder, then one folder named after the data folder's parent and the data folder themselves, lower-cased
+    // and joined by DataFolderJoin, then SaveFileRelativeFormat. Joined into one name, the two can never make
+    // "." or ".." or hold a '/', so the format stays below the private storage whatever the data path holds.
+    // The records' files follow the new format from their next load or save.
+    void RebuildSavePathFormat(const std::string& dataFolderPath);
+
     static constexpr const char* FileNamePlaceholder = "{0}";
+    static constexpr const char* DataFolderJoin = "_";
 
 private:
     friend class Singleton<UserDataManager>;
     UserDataManager();
+    void DeriveSaveDirectory();
 
     std::string savePathFormat_;
     std::string saveDirectory_;

@@ -106,6 +106,9 @@ TEST_F(AudioManagerTest, PlayWhenDoneWaitsForTheLastPlayOfThePathToFinish) {
     EXPECT_FALSE(Audio().PlaySoundWhenDone("Common/correctClick", false));
     Frames(1);  // 0.2 s: finished
     EXPECT_TRUE(Audio().PlaySoundWhenDone("Common/correctClick", false));
+    // Recycling the finished first play must not forget the second, which still sounds.
+    Audio().Recycle();
+    EXPECT_FALSE(Audio().PlaySoundWhenDone("Common/correctClick", false));
 }
 
 TEST_F(AudioManagerTest, AFinishedSourceIsRecycledWithinHalfASecondAndReused) {

@@ -12,6 +12,7 @@
 #include "core/userdata/MainViewData.h"
 #include "core/userdata/SettingData.h"
 #include "core/userdata/UserDataRegistry.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
 #include "core/UserDataTestRecords.h"
 
@@ -357,6 +358,37 @@ TEST_F(UserDataManagerTest, GetFindsARecordByName) {
     ASSERT_NE(manager->Get(SettingData::RecordName), nullptr);
     EXPECT_EQ(manager->Get(SettingData::RecordName)->Name(), "SettingData");
     EXPECT_EQ(manager->Get("NoSuchRecord"), nullptr);
+}
+
+TEST_F(UserDataManagerTest, TheSavePathFormatRebuiltFromTheDataFolderStaysBelowThePrivateStorage) {
+    const std::string previous = plat::engine::Application::persistentDataPath();
+    plat::engine::Application::SetPersistentDataPath(root_.string());
+    struct Case {
+        const char* dataFolder;
+        const char* folder;  // made below the private storage
+    };
+    const Case cases[] = {
+        {"/opt/Games/Seekpix/Data", "seekpix_data"},
+        {"/opt/Games/Seekpix/Data/", "seekpix_data"},
+        {"Data", "_data"},
+        {"/srv/../..", ".._.."},  // one name, not two steps up
+        {"", "_"},
+    };
+    for (const Case& c : cases) {
+        auto manager = MakeManager();
+        manager->RebuildSavePathFormat(c.dataFolder);
+        const fs::path directory = root_ / c.folder / "UserData";
+        EXPECT_EQ(manager->SavePathFormat(), (directory / "{0}.json").string()) << c.dataFolder;
+        EXPECT_EQ(manager->SaveDirectory(), directory.string()) << c.dataFolder;
+        EXPECT_EQ(fs::path(manager->SaveDirectory()).parent_path().parent_path(), root_) << c.dataFolder;
+    }
+    // The records save where the rebuilt format says.
+    auto manager = MakeManager();
+    manager->RebuildSavePathFormat("/opt/Games/Seekpix/Data");
+    manager->SaveAll();
+    plat::engine::Application::SetPersistentDataPath(previous);
+    EXPECT_TRUE(fs::exists(root_ / "seekpix_data" / "UserData" / "SettingData.json"));
+    EXPECT_FALSE(fs::exists(saveDir_));
 }
 
 class RecordWithoutAttribute : public UserData<RecordWithoutAttribute> {

@@ -45,6 +45,11 @@ void AudioSource::SetLoop(bool loop) {
     if (voice_) AudioOutput::Device().SetLoop(voice_, loop);
 }
 
+void AudioSource::SetEnabled(bool enabled) {
+    if (!enabled) Stop();
+    Component::SetEnabled(enabled);
+}
+
 void AudioSource::Play() {
     Stop();
     if (!clip_ || ClipLength() <= 0) return;

@@ -35,6 +35,11 @@ public:
     // Turning looping off while playing lets the current pass finish.
     void SetLoop(bool loop);
 
+    // Disabling stops the voice: a disabled source no longer counts as playing, so a voice left running would
+    // be heard without anything able to stop it, and a source pooled while disabled would keep sounding.
+    // Enabling again does not resume; Play does.
+    void SetEnabled(bool enabled);
+
     // Starts the clip from its beginning (again, when it was playing). Without a clip nothing plays.
     void Play();
     void Stop();

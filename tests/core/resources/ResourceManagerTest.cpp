@@ -85,6 +85,37 @@ TEST_F(ResourceManagerTest, LoadsOnceAndCountsEveryLoad) {
     EXPECT_EQ(Resources().LoadAsset<Texture2D>("Assets/Pics/pic.png").get(), sprite->texture.get());
 }
 
+TEST_F(ResourceManagerTest, GetSpriteFindsTheNamedSpriteOfAnAtlasAndCountsTheAtlasLoad) {
+    WriteBundle("pics", BundleBuilder().Texture("pic.png", 64, 32).Text("notes.txt", "n"));
+    List("Assets/Pics/pic.png", "pics");
+    List("Assets/Pics/notes.txt", "pics");
+    Init();
+    ASSERT_TRUE(Resources().LoadAsset<TextAsset>("Assets/Pics/notes.txt"));
+    struct Case {
+        const char* atlas;
+        const char* sprite;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Assets/Pics/pic.png", "pic.png", true},
+        {"Assets/Pics/pic.png", "other.png", false},
+        {"Assets/Pics/notes.txt", "notes.txt", false},  // not an atlas
+        {"Assets/Pics/missing.png", "missing.png", false},
+        {"", "pic.png", false},
+    };
+    for (const Case& c : cases) {
+        auto sprite = Resources().GetSprite(c.atlas, c.sprite);
+        EXPECT_EQ(static_cast<bool>(sprite), c.found) << c.atlas << " " << c.sprite;
+        if (sprite) {
+            EXPECT_EQ(sprite->name, c.sprite);
+            EXPECT_EQ(sprite, Resources().LoadAsset<Sprite>(c.atlas));
+        }
+    }
+    // Each call loaded the atlas once more, the miss included.
+    EXPECT_EQ(Record("Assets/Pics/pic.png")->RefCount, 3);
+    EXPECT_EQ(Record("Assets/Pics/notes.txt")->RefCount, 2);
+}
+
 TEST_F(ResourceManagerTest, BadPathsAndMissingAssetsGiveNoneAndHoldNoBundle) {
     WriteBundle("cfg", BundleBuilder().Text("a.txt", "a"));
     WriteBundle("dep", BundleBuilder().Text("d.txt", "d"));

@@ -102,6 +102,21 @@ TEST_F(AudioSourceTest, NothingPlaysWithoutAClipOrWhileDisabled) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioSourceTest, DisablingAPlayingSourceStopsItsVoice) {
+    auto& source = NewSource(1.0);
+    source.SetLoop(true);
+    source.Play();
+    source.SetEnabled(false);
+    EXPECT_TRUE(device->Last()->stopped);
+    EXPECT_EQ(device->Unstopped(), 0);
+    // Enabled again, it stays silent until it is played.
+    source.SetEnabled(true);
+    EXPECT_FALSE(source.isPlaying());
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(device->Unstopped(), 1);
+}
+
 TEST_F(AudioSourceTest, AnUndecodableClipKeepsItsPlayingStateButSendsNothing) {
     auto object = SceneObject::Create("Speaker");
     auto& source = object->AddComponent<AudioSource>();
