@@ -185,6 +185,26 @@ void LogManager::Log(std::string_view message, bool report, std::string_view con
     Report(report, plat::engine::LogType::Log, message, context);
 }
 
+void LogManager::Log(plat::engine::LogType kind, std::string_view message, bool report, std::string_view context) {
+    Report(report, kind, message, context);
+}
+
+void LogManager::LogWarning(plat::engine::LogType kind, std::string_view message, bool report,
+                            std::string_view context) {
+    Report(report, kind, message, context);
+}
+
+void LogManager::Log(std::string_view message) { Report(true, plat::engine::LogType::Log, message, {}); }
+
+void LogManager::LogWarning(std::string_view message) { Report(true, plat::engine::LogType::Warning, message, {}); }
+
+void LogManager::WriteToFile(std::string_view message) {
+    LogState& state = State();
+    if (!state.isReady || !state.writer) return;
+    state.writer->Append(LocalClock::Format(LocalClock::Now(), DirectTimeFormat) + DirectSeparator +
+                         std::string(message));
+}
+
 bool LogManager::IsReady() { return State().isReady; }
 
 std::size_t LogManager::QueuedCount() {

@@ -29,6 +29,9 @@ public:
     static constexpr const char* KindClose = "] ";
     static constexpr const char* StackSeparator = " | stack: ";
     static constexpr const char* DroppedFormat = "{} log messages were dropped while the log was not written";
+    // A direct write: the time in this format, then DirectSeparator and the message.
+    static constexpr const char* DirectTimeFormat = "%Y-%m-%d %H:%M:%S.%f";
+    static constexpr const char* DirectSeparator = " ";
 
     // Starts the log in the app's log folder. Messages logged before it are not captured.
     static void Init();
@@ -50,6 +53,17 @@ public:
     static void LogError(std::string_view message, bool report, std::string_view context = {});
     static void LogWarning(std::string_view message, bool report, std::string_view context = {});
     static void Log(std::string_view message, bool report, std::string_view context = {});
+    // The same with the message kind given by the caller.
+    static void Log(plat::engine::LogType kind, std::string_view message, bool report, std::string_view context = {});
+    static void LogWarning(plat::engine::LogType kind, std::string_view message, bool report,
+                           std::string_view context = {});
+    // Always pass the message to the engine's log.
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+
+    // Appends the local time now and the message as one line straight to the current file, past the queue;
+    // nothing while the log is off. Throws plat::engine::IOException when the line cannot be written.
+    static void WriteToFile(std::string_view message);
 
     static DebugLevel LevelOf(plat::engine::LogType type);
     static bool IsReady();

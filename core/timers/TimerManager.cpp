@@ -259,8 +259,10 @@ void TimerManager::CatchUp() {
         const int missed = missedRuns >= INT_MAX ? INT_MAX : static_cast<int>(missedRuns);
         // A timer whose next run is its last (a one-shot delay) has missed nothing: it runs late, on the next
         // update. Dropping it would leave whoever waits for it waiting for ever.
-        if (task.remaining == 1 || task.remaining == 0) continue;
-        const bool endless = task.remaining < 0;
+        if (task.remaining == 1) continue;
+        // A count of 0 runs once and then without end: it is endless for the catch-up, which otherwise would
+        // leave it behind its grid, running on every update until it had made up each missed run.
+        const bool endless = task.remaining <= 0;
         const bool keeps = endless || task.remaining > missed;
         const int told = keeps ? missed : task.remaining;
         if (task.onCatchUp) {

@@ -46,17 +46,46 @@ void TimerUtil::SetLogger() {
     Manager().SetLogger([](const std::string& text) { plat::engine::Debug::Log(std::string(LogPrefix) + text); });
 }
 
+namespace {
+
+constexpr std::int64_t kDaySeconds = 86400;
+
+// Seconds from the local epoch to the start of the local day that holds the moment `seconds` after it.
+std::int64_t DayStartSeconds(std::int64_t seconds) {
+    const std::int64_t local = seconds + TimerUtil::LocalEpochOffsetSeconds;
+    const std::int64_t dayStart =
+        local >= 0 ? local / kDaySeconds * kDaySeconds : -((-local + kDaySeconds - 1) / kDaySeconds) * kDaySeconds;
+    return dayStart - TimerUtil::LocalEpochOffsetSeconds;
+}
+
+// The local time now, in whole seconds from the local epoch, cut down (not rounded), so that a moment late in
+// the evening stays in its own day.
+std::int64_t NowWholeSeconds() {
+    const auto now = std::chrono::floor<std::chrono::seconds>(LocalClock::Now());
+    return now.time_since_epoch().count() - TimerUtil::LocalEpochOffsetSeconds;
+}
+
+}  // namespace
+
 std::int64_t TimerUtil::NowSeconds() {
     const double localMs = TimerManager::NowMs() + plat::engine::Time::LocalUtcOffsetSeconds() * 1000.0;
     // nearbyint rounds in the default mode, to nearest with ties to even.
     return static_cast<std::int64_t>(std::nearbyint(localMs / 1000.0)) - LocalEpochOffsetSeconds;
 }
 
-std::int64_t TimerUtil::NextDayStartSeconds(std::int64_t seconds) {
-    constexpr std::int64_t day = 86400;
-    const std::int64_t local = seconds + LocalEpochOffsetSeconds + day;
-    const std::int64_t dayStart = local >= 0 ? local / day * day : -((-local + day - 1) / day) * day;
-    return dayStart - LocalEpochOffsetSeconds;
+std::int64_t TimerUtil::NextDayStartSeconds(std::int64_t seconds) { return DayStartSeconds(seconds + kDaySeconds); }
+
+std::int64_t TimerUtil::NowMilliSeconds() {
+    return LocalClock::Now().time_since_epoch().count() - LocalEpochOffsetSeconds * 1000;
+}
+
+std::int64_t TimerUtil::TodayStartSeconds() { return DayStartSeconds(NowWholeSeconds()); }
+
+std::int64_t TimerUtil::TomorrowStartSeconds() { return NextDayStartSeconds(NowWholeSeconds()); }
+
+std::int64_t TimerUtil::DateToSeconds(LocalDateTime date) {
+    const double localMs = static_cast<double>(date.time_since_epoch().count());
+    return static_cast<std::int64_t>(std::nearbyint(localMs / 1000.0)) - LocalEpochOffsetSeconds;
 }
 
 }  // namespace seekpix

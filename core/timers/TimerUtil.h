@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/timers/TimerManager.h"
+#include "core/util/LocalClock.h"
 
 namespace seekpix {
 
@@ -34,6 +35,14 @@ public:
     static std::int64_t NowSeconds();
     // The start (00:00 local) of the day after the moment `seconds` after the local epoch, in the same measure.
     static std::int64_t NextDayStartSeconds(std::int64_t seconds);
+    // Milliseconds from the local epoch to the local time now.
+    static std::int64_t NowMilliSeconds();
+    // The start (00:00 local) of today and of tomorrow, in seconds from the local epoch.
+    static std::int64_t TodayStartSeconds();
+    static std::int64_t TomorrowStartSeconds();
+    // A local date and time in seconds from the local epoch, rounded like NowSeconds, so that
+    // DateToSeconds(LocalClock::Now()) is NowSeconds().
+    static std::int64_t DateToSeconds(LocalDateTime date);
 
     static TimerManager& Manager();
 };

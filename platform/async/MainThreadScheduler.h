@@ -27,6 +27,10 @@ public:
 class FrameWait {
 public:
     explicit FrameWait(MainThreadScheduler::Condition ready) : ready_(std::move(ready)) {}
+    // The wait also ends as soon as `stop` holds (the awaiting task was stopped); `ready` is then not tested.
+    void StopWhen(MainThreadScheduler::Condition stop) {
+        ready_ = [stop = std::move(stop), ready = std::move(ready_)] { return stop() || ready(); };
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> task) { MainThreadScheduler::Wait(task, std::move(ready_), &error_); }
     void await_resume() const {

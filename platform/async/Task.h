@@ -8,6 +8,11 @@
 // What a task can await: another Task, NextFrame(), Delay(seconds) of game time, WaitUntil(condition)
 // tested once per frame, and a std::shared_ptr<plat::engine::AsyncOperation> (resumes once the operation
 // has finished, done or failed; an empty pointer resumes at once).
+//
+// A task can be stopped (Cancel, or a StopWhen condition): it runs no further code of its own. The stop is
+// checked at each await: a task waiting in the scheduler is resumed at the next continuation step whatever
+// its wait, and that await throws TaskCancelled, which unwinds the frame. A stop reaches the task it awaits
+// too, and so on down. A task that ends so is cancelled (IsCancelled), not faulted, and is not reported.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -16,6 +21,7 @@
 #include <utility>
 
 #include "platform/async/MainThreadScheduler.h"
+#include "platform/async/TaskCancelled.h"
 #include "platform/engine/AsyncOperation.h"
 
 namespace plat::async {
@@ -29,20 +35,36 @@ public:
         std::coroutine_handle<> continuation;
         bool detached = false;
         bool observed = false;
+        bool cancelled = false;        // ended by TaskCancelled
+        bool cancelRequested = false;  // Cancel was called
+        std::function<bool()> stopWhen;
+        const promise_type* awaitedBy = nullptr;  // the task suspended on this one: its stop is ours
+
+        bool StopRequested() const {
+            return cancelRequested || (stopWhen && stopWhen()) || (awaitedBy && awaitedBy->StopRequested());
+        }
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_never initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept { return FinalAwaiter{}; }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { error = std::current_exception(); }
+        void unhandled_exception() noexcept {
+            error = std::current_exception();
+            try {
+                throw;
+            } catch (const TaskCancelled&) {
+                cancelled = true;
+            } catch (...) {
+            }
+        }
 
         template <class Awaitable>
-        decltype(auto) await_transform(Awaitable&& awaitable) {
+        auto await_transform(Awaitable&& awaitable) {
             if constexpr (std::is_convertible_v<Awaitable, std::shared_ptr<plat::engine::AsyncOperation>>) {
                 std::shared_ptr<plat::engine::AsyncOperation> operation = awaitable;
-                return OperationWait(std::move(operation));
+                return Stoppable<OperationWait>(*this, OperationWait(std::move(operation)));
             } else {
-                return std::forward<Awaitable>(awaitable);
+                return Stoppable<Awaitable>(*this, std::forward<Awaitable>(awaitable));
             }
         }
     };
@@ -60,7 +82,17 @@ public:
     ~Task() { Release(); }
 
     bool IsCompleted() const { return !handle_ || handle_.done(); }
-    bool IsFaulted() const { return handle_ && handle_.done() && handle_.promise().error; }
+    bool IsFaulted() const { return handle_ && handle_.done() && handle_.promise().error && !IsCancelled(); }
+    bool IsCancelled() const { return handle_ && handle_.done() && handle_.promise().cancelled; }
+    // Stops the task at its next await (nothing for a finished task).
+    void Cancel() {
+        if (handle_ && !handle_.done()) handle_.promise().cancelRequested = true;
+    }
+    // Stops the task at its next await once the condition holds; the condition is tested at each await and
+    // once per frame while the task waits. Set it before letting the task run on by itself.
+    void StopWhen(std::function<bool()> condition) {
+        if (handle_ && !handle_.done()) handle_.promise().stopWhen = std::move(condition);
+    }
     // Lets the task run on by itself (the same as dropping it; says so at the call site).
     void Forget() { Release(); }
 
@@ -87,7 +119,7 @@ private:
             auto& p = self.promise();
             if (p.continuation) return p.continuation;  // the awaiter observes the outcome
             if (p.detached) {
-                if (p.error) ReportUnobserved(p.error);
+                if (p.error && !p.cancelled) ReportUnobserved(p.error);
                 self.destroy();
             }
             return std::noop_coroutine();
@@ -101,6 +133,7 @@ private:
             : operation_(std::move(operation)),
               wait_([op = operation_] { return op->isFinished(); }) {}
         bool await_ready() const noexcept { return !operation_ || operation_->isFinished(); }
+        void StopWhen(MainThreadScheduler::Condition stop) { wait_.StopWhen(std::move(stop)); }
         void await_suspend(std::coroutine_handle<> task) { wait_.await_suspend(task); }
         void await_resume() const { wait_.await_resume(); }
 
@@ -109,12 +142,54 @@ private:
         FrameWait wait_;
     };
 
+    // Every await of a task goes through this: a stopped task does not go on past it.
+    template <class Awaitable>
+    class Stoppable {
+        static constexpr bool kIsTask = std::is_same_v<std::remove_cvref_t<Awaitable>, Task>;
+
+    public:
+        Stoppable(promise_type& promise, Awaitable&& inner)
+            : promise_(promise), inner_(std::forward<Awaitable>(inner)) {}
+
+        bool await_ready() { return promise_.StopRequested() || inner_.await_ready(); }
+        auto await_suspend(std::coroutine_handle<promise_type> self) {
+            if constexpr (kIsTask) {
+                inner_.handle_.promise().awaitedBy = &promise_;
+            }
+            if constexpr (requires { inner_.StopWhen(MainThreadScheduler::Condition{}); }) {
+                inner_.StopWhen([promise = &promise_] { return promise->StopRequested(); });
+            }
+            return inner_.await_suspend(self);
+        }
+        decltype(auto) await_resume() {
+            if constexpr (kIsTask) {
+                if (inner_.handle_) inner_.handle_.promise().awaitedBy = nullptr;
+            }
+            if (promise_.StopRequested()) {
+                if constexpr (kIsTask) {
+                    // A task stopped before it awaited its child: the child is stopped with it.
+                    if (!inner_.IsCompleted()) inner_.Cancel();
+                }
+                try {
+                    inner_.await_resume();  // taken, so that the awaited outcome is not reported as unobserved
+                } catch (...) {
+                }
+                throw TaskCancelled();
+            }
+            return inner_.await_resume();
+        }
+
+    private:
+        promise_type& promise_;
+        Awaitable inner_;  // a reference for an awaited lvalue, else the awaitable itself
+    };
+
     void Release() {
         if (!handle_) return;
         auto handle = std::exchange(handle_, {});
         if (handle.done()) {
             auto& p = handle.promise();
-            if (p.error && !p.observed && !p.continuation) ReportUnobserved(p.error);
+            if (p.error && !p.observed && !p.continuation && !p.cancelled) ReportUnobserved(p.error);
             handle.destroy();
         } else {
             handle.promise().detached = true;  // the frame frees itself when it finishes

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -79,6 +80,43 @@ TEST_F(LogManagerTest, ReportSwitchOffWritesNothingAnywhere) {
     EXPECT_EQ(heard.load(), 1);
     EXPECT_EQ(WrittenLines(),
               (std::vector<std::string>{"2024-03-05 00:00:00.000 [Error] bad bundle (ResourceManager) | stack: "}));
+}
+
+TEST_F(LogManagerTest, CompanionCallsPassOnWhatTheirSwitchAndKindSay) {
+    using plat::engine::LogType;
+    std::vector<std::pair<std::string, LogType>> heard;
+    const int token = Debug::AddLogMessageReceivedThreaded(
+        [&](const std::string& message, const std::string&, LogType type) { heard.emplace_back(message, type); });
+    struct Case {
+        std::function<void()> call;
+        std::vector<std::pair<std::string, LogType>> expected;
+    };
+    const Case cases[] = {
+        {[] { LogManager::Log(LogType::Assert, "kind", false); }, {}},
+        {[] { LogManager::Log(LogType::Assert, "kind", true, "Pool"); }, {{"kind (Pool)", LogType::Assert}}},
+        {[] { LogManager::LogWarning(LogType::Error, "warned", false); }, {}},
+        {[] { LogManager::LogWarning(LogType::Error, "warned", true); }, {{"warned", LogType::Error}}},
+        {[] { LogManager::Log("always"); }, {{"always", LogType::Log}}},
+        {[] { LogManager::LogWarning("always"); }, {{"always", LogType::Warning}}},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        c.call();
+        EXPECT_EQ(heard, c.expected);
+    }
+    Debug::RemoveLogMessageReceivedThreaded(token);
+}
+
+TEST_F(LogManagerTest, DirectWriteGoesStraightToTheFileAheadOfTheQueue) {
+    Debug::Log("queued");
+    plat::engine::Time::AdvanceVirtual(2.25);
+    LogManager::WriteToFile("direct");
+    EXPECT_EQ(WrittenLines(), (std::vector<std::string>{"2024-03-05 00:00:02.250 direct"}));
+    LogManager::Flush();
+    EXPECT_EQ(WrittenLines().size(), 2u);
+    LogManager::Shutdown();
+    EXPECT_NO_THROW(LogManager::WriteToFile("log is off"));
+    LogManager::Init(dir.PathFormat());
 }
 
 TEST_F(LogManagerTest, ManyThreadsLoggingDuringFlushesLoseAndDoubleNothing) {

@@ -269,6 +269,32 @@ TEST_F(TimerManagerTest, DefaultCatchUpTakesMissedRunsOffFiniteCountsOnly) {
     EXPECT_EQ(manager.ActiveIds().size(), 1u);
 }
 
+// A count of 0 (once, then without end) that has not run yet is as endless as -1 for the catch-up: told what it
+// missed and put back on its grid, so that it runs once at the resume and not on every update after it.
+TEST_F(TimerManagerTest, CountOfZeroCatchesUpLikeAnEndlessTimer) {
+    for (const bool custom : {true, false}) {
+        TimerManager local;
+        At(0);
+        std::vector<int> told;
+        std::vector<double> runs;
+        std::function<void(int)> onCatchUp;
+        if (custom) onCatchUp = [&](int m) { told.push_back(m); };
+        local.AddTimer([&] { runs.push_back(now); }, 1, TimerUnit::Second, 0, onCatchUp);
+        local.Tick();  // due at 1 s
+        At(5.5);
+        local.CatchUp();
+        if (custom) {
+            EXPECT_EQ(told, (std::vector<int>{4}));
+        }
+        for (double t : {5.6, 5.7, 5.8, 6.0, 6.5, 7.0}) {
+            At(t);
+            local.Tick();
+        }
+        EXPECT_EQ(runs, (std::vector<double>{5.6, 6.0, 7.0})) << custom;
+        EXPECT_EQ(local.ActiveIds().size(), 1u);
+    }
+}
+
 TEST_F(TimerManagerTest, CatchUpIgnoresTimersNotYetLookedAtAndRemovedOnes) {
     int fresh = 0;
     bool toldRemoved = false;

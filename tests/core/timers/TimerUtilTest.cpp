@@ -63,6 +63,30 @@ TEST_F(TimerUtilTest, NextDayStartIsMidnightOfTheFollowingLocalDay) {
               secondsOf(Local(year{1970} / 1 / 1)));
 }
 
+TEST_F(TimerUtilTest, DayAndMillisecondHelpersReadTheLocalClock) {
+    const auto epoch = local_days(year{1970} / 1 / 1) + hours{8};
+    auto secondsOf = [&](local_time<milliseconds> t) { return duration_cast<seconds>(t - epoch).count(); };
+    const auto march5 = Local(year{2024} / 3 / 5);
+    const auto march6 = Local(year{2024} / 3 / 6);
+    struct Case {
+        local_time<milliseconds> now;
+        std::int32_t offsetHours;
+    };
+    // Late in the evening stays in its own day, whatever the time zone.
+    for (const Case& c : {Case{Local(year{2024} / 3 / 5, hours{12}, minutes{34}), 8},
+                          Case{Local(year{2024} / 3 / 5, hours{23}, minutes{59}, seconds{59}, milliseconds{600}), -7},
+                          Case{march5, 0}}) {
+        SetLocal(c.now, hours{c.offsetHours});
+        EXPECT_EQ(TimerUtil::TodayStartSeconds(), secondsOf(march5)) << c.offsetHours;
+        EXPECT_EQ(TimerUtil::TomorrowStartSeconds(), secondsOf(march6)) << c.offsetHours;
+        EXPECT_EQ(TimerUtil::NowMilliSeconds(), duration_cast<milliseconds>(c.now - epoch).count());
+        EXPECT_EQ(TimerUtil::DateToSeconds(LocalClock::Now()), TimerUtil::NowSeconds());
+    }
+    EXPECT_EQ(TimerUtil::DateToSeconds(Local(year{1970} / 1 / 2, hours{8})), 24 * 60 * 60);
+    EXPECT_EQ(TimerUtil::DateToSeconds(Local(year{1970} / 1 / 1, hours{8}, minutes{0}, seconds{1}, milliseconds{500})), 2);
+    EXPECT_EQ(TimerUtil::DateToSeconds(Local(year{1970} / 1 / 1)), -8 * 60 * 60);
+}
+
 TEST_F(TimerUtilTest, ANewCountingDayStartsAtLocalMidnight) {
     for (seconds offset : {seconds{hours{8}}, seconds{hours{-7}}}) {
         SetLocal(Local(year{2024} / 3 / 5, hours{23}, minutes{59}, seconds{59}), offset);

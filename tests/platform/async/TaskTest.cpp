@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -107,6 +108,42 @@ Task LoadThenRecord(std::string sceneName, bool& done, std::int64_t& resumedOn, 
     found = static_cast<bool>(SceneObject::Find("Loaded"));
 }
 
+// Counts its destruction, so that a test sees the stopped frame unwind.
+struct Unwound {
+    int* count;
+    ~Unwound() { ++*count; }
+};
+
+Task StepForever(std::vector<std::string>& steps, int& unwound, std::string name) {
+    Unwound guard{&unwound};
+    for (int i = 0;; ++i) {
+        steps.push_back(name + std::to_string(i));
+        co_await NextFrame();
+    }
+}
+
+Task WaitForever(int& unwound) {
+    Unwound guard{&unwound};
+    co_await WaitUntil([] { return false; });
+    events.push_back("never");
+}
+
+Task CatchesEverything(std::vector<std::string>& steps, int& unwound) {
+    Unwound guard{&unwound};
+    try {
+        co_await NextFrame();
+    } catch (const std::exception&) {
+        steps.push_back("swallowed");
+    }
+    steps.push_back("went on");
+}
+
+Task AwaitsForever(std::vector<std::string>& steps, int& unwound) {
+    Unwound guard{&unwound};
+    co_await StepForever(steps, unwound, "child");
+    steps.push_back("parent went on");
+}
+
 }  // namespace
 
 TEST_F(Tasks, NextFrameResumesOnTheFollowingFramesContinuationStep) {
@@ -199,4 +236,69 @@ TEST_F(Tasks, UnobservedExceptionsAreReportedAndObservedOnesAreNot) {
     finished = Task(AwaitChild(caught));
     EXPECT_EQ(handled.size(), 2u);
     Frame();
+}
+
+TEST_F(Tasks, CancelledTaskRunsNoMoreOfItsCodeAndUnwindsAtItsNextStep) {
+    std::vector<std::string> steps;
+    int unwound = 0;
+    Task task = StepForever(steps, unwound, "s");
+    Frame();
+    task.Cancel();
+    EXPECT_EQ(unwound, 0);  // still suspended; it unwinds at the next continuation step
+    Frame();
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"s0", "s1"}));
+    EXPECT_EQ(unwound, 1);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_FALSE(task.IsFaulted());
+    EXPECT_TRUE(exceptions.empty());  // a stop is not an error
+
+    // A wait whose condition never holds ends too, and a cancel of a finished task changes nothing.
+    Task waiting = WaitForever(unwound);
+    waiting.Cancel();
+    Frame();
+    EXPECT_TRUE(waiting.IsCancelled());
+    EXPECT_EQ(unwound, 2);
+    waiting.Cancel();
+    EXPECT_TRUE(waiting.IsCancelled());
+    EXPECT_TRUE(events.end() == std::find(events.begin(), events.end(), "never"));
+}
+
+TEST_F(Tasks, StopReachesTheAwaitedTaskAndOutlivesTheOwnersHandle) {
+    std::vector<std::string> steps;
+    int unwound = 0;
+    Task parent = AwaitsForever(steps, unwound);
+    Frame();
+    parent.Cancel();
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"child0", "child1"}));
+    EXPECT_EQ(unwound, 2);  // child and parent both unwound
+    EXPECT_TRUE(parent.IsCancelled());
+
+    // A condition set before the task is let go stops it later; nothing is reported.
+    bool stop = false;
+    steps.clear();
+    Task detached = StepForever(steps, unwound, "d");
+    detached.StopWhen([&] { return stop; });
+    detached.Forget();
+    Frame();
+    stop = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(steps, (std::vector<std::string>{"d0", "d1"}));
+    EXPECT_EQ(unwound, 3);
+    EXPECT_TRUE(exceptions.empty());
+}
+
+TEST_F(Tasks, AStopIsNotTakenByTheTasksOwnCatchOfStdException) {
+    std::vector<std::string> steps;
+    int unwound = 0;
+    Task task = CatchesEverything(steps, unwound);
+    task.Cancel();
+    Frame();
+    // The stop is no std::exception: the task's own handler does not take it.
+    EXPECT_EQ(steps, std::vector<std::string>{});
+    EXPECT_EQ(unwound, 1);
+    EXPECT_TRUE(task.IsCancelled());
 }
