@@ -346,6 +346,9 @@ std::vector<char16_t> BinaryStream::ReadCharArray() { return ReadChars(ReadUInt1
 void BinaryStream::Write(bool value) { WriteScalar<std::uint8_t>(value ? 1 : 0); }
 
 void BinaryStream::Write(char16_t value) {
+    // Half of a surrogate pair is no character: written as U+FFFD it would read back as another character.
+    if (value >= 0xD800 && value <= 0xDFFF)
+        throw ArgumentException("a lone surrogate is no character and has no UTF-8 form");
     std::string bytes;
     Utf8::Append(bytes, value);
     WriteRaw(bytes.data(), bytes.size());

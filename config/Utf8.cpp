@@ -38,17 +38,19 @@ std::size_t Utf8::DecodeOne(const std::uint8_t* bytes, std::size_t count, char32
         out = ReplacementChar;
         return 1;
     }
-    // Check each continuation byte that is present; a wrong one ends the bad sequence at the lead byte.
+    // Check each continuation byte that is present. A broken sequence is replaced as one unit: the lead byte
+    // and the continuation bytes that fit it give a single U+FFFD, and the byte that broke it starts afresh,
+    // so a cut character reads as one replacement and the text after it keeps every character.
     for (std::size_t i = 1; i < length; ++i) {
         if (i >= count) {
             if (!complete) return 0;
             out = ReplacementChar;
-            return 1;
+            return i;
         }
         const bool ok = i == 1 ? SecondByteOk(lead, bytes[1]) : (bytes[i] & 0xC0) == 0x80;
         if (!ok) {
             out = ReplacementChar;
-            return 1;
+            return i;
         }
     }
     char32_t cp = lead & (0x7F >> length);

@@ -18,8 +18,9 @@ public:
     static bool IsValid(const std::uint8_t* bytes, std::size_t count);
 
     // Decodes one code point starting at bytes[0]; returns the number of bytes consumed (at least 1 when
-    // count > 0). Invalid or truncated sequences give U+FFFD and consume one byte. Returns 0 when the
-    // sequence is an incomplete prefix that more bytes could finish and `complete` is false.
+    // count > 0). An invalid or truncated sequence gives U+FFFD and consumes its longest valid prefix (at
+    // least the lead byte). Returns 0 when the sequence is an incomplete prefix that more bytes could finish
+    // and `complete` is false.
     static std::size_t DecodeOne(const std::uint8_t* bytes, std::size_t count, char32_t& out, bool complete);
 
     static void Append(std::string& out, char32_t codePoint);

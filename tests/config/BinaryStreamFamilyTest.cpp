@@ -259,6 +259,16 @@ TEST(BinaryStreamScalars, WritersRoundTripThroughReaders) {
     EXPECT_EQ(s.ReadDouble(), -0.125);
     EXPECT_EQ(s.ReadDecimal(), (Decimal{1, 2, 3, 0x80020000u}));
     EXPECT_THROW(s.ReadByte(), ex::EndOfDataException);
+
+    // Half of a surrogate pair has no encoding that ReadChar would read back; it is refused, not replaced.
+    BinaryStream c;
+    for (char16_t half : {u'\xD800', u'\xDBFF', u'\xDC00', u'\xDFFF'}) EXPECT_THROW(c.Write(half), ex::ArgumentException);
+    EXPECT_EQ(c.Length(), 0);
+    c.Write(u'\xFFFD');
+    c.Write(u'\xE000');
+    c.Seek(0, SeekOrigin::Begin);
+    EXPECT_EQ(c.ReadChar(), u'\xFFFD');
+    EXPECT_EQ(c.ReadChar(), u'\xE000');
 }
 
 TEST(BinaryStreamRecords, ByReferenceRecordReadFillsTheRecordInPlace) {

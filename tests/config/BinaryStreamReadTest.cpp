@@ -35,6 +35,32 @@ TEST(BinaryStreamRead, CountedTextZeroIsDefaultButOneSpaceStaysASpace) {
     EXPECT_EQ(s.ReadString(), "\xEF\xBF\xBD(");  // a broken sequence decodes to U+FFFD
 }
 
+TEST(BinaryStreamRead, ABrokenSequenceIsOneReplacementAndTheTextAfterItStays) {
+    const std::string R = "\xEF\xBF\xBD";  // U+FFFD
+    struct Case {
+        const char* bytes;  // the text bytes of one counted text
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"E2 82 41", R + "A"},           // a three-byte character cut after two bytes, then a letter
+        {"41 E2 82", "A" + R},           // the same cut at the end of the text
+        {"F0 9F 98 41 42", R + "AB"},    // a four-byte character cut after three bytes
+        {"E2 41 E2 82 AC", R + "A\xE2\x82\xAC"},
+        {"ED A0 80", R + R + R},         // an encoded surrogate is no prefix of any character
+        {"80 C3", R + R},                // a stray continuation byte, a lone lead byte
+    };
+    for (const Case& c : cases) {
+        Bytes data;
+        const Bytes text = Hex(c.bytes);
+        seekpix::test::PutText(data, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        BinaryStream s(data);
+        EXPECT_EQ(s.ReadString(), c.expected) << c.bytes;
+    }
+    BinaryStream chars(Hex("E2 82 41 42"));
+    EXPECT_EQ(chars.ReadChars(2), (std::vector<char16_t>{u'\uFFFD', u'A'}));
+    EXPECT_EQ(chars.ReadByte(), 0x42);
+}
+
 TEST(BinaryStreamRead, EndOfDataAndBadCounts) {
     BinaryStream five(Bytes{1, 0, 0, 0, 9});
     EXPECT_EQ(five.ReadInt32(), 1);

@@ -5,7 +5,10 @@
 #include <fstream>
 #include <functional>
 
+#include "ads/ADPlacement.h"
 #include "config/MemoryTableSource.h"
+#include "core/util/TextIdList.h"
+#include "core/util/ViewTextIds.h"
 #include "config/tables/AllConfigTables.h"
 #include "tools/tablec/TableCompiler.h"
 #include "tools/tablec/TableReferenceCheck.h"
@@ -123,6 +126,30 @@ TEST(TableReferenceCheck, EachBrokenReferenceIsReported) {
         const bool found = std::any_of(problems.begin(), problems.end(),
                                        [&](const std::string& p) { return p.find(c.expected) != std::string::npos; });
         EXPECT_TRUE(found) << c.expected;
+    }
+}
+
+TEST(TableReferenceCheck, EveryTextAndPlacementTheGameNamesNeedsItsRow) {
+    const CompiledTables good = TableCompiler::ParseFolder(ContentTables);
+    auto reports = [](const CompiledTables& tables, const std::string& expected) {
+        const auto problems = TableReferenceCheck::Run(tables);
+        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p == expected; });
+    };
+    std::vector<std::int32_t> textIds(TextIdList::Ids.begin(), TextIdList::Ids.end());
+    textIds.insert(textIds.end(), ViewTextIds::Ids.begin(), ViewTextIds::Ids.end());
+    for (std::int32_t id : textIds) {
+        CompiledTables broken = good;
+        std::erase_if(broken.Of<LanguageTextConfig>(), [&](const LanguageTextConfigData& r) { return r.Id == id; });
+        EXPECT_TRUE(reports(broken, "LanguageTextConfig: text " + std::to_string(id) + " missing")) << id;
+    }
+    // The placements that the game shows an ad for: the four interstitials and the three rewarded videos.
+    for (ADPlacement placement : {ADPlacement::InterAD_Next, ADPlacement::InterAD_retry, ADPlacement::InterAD_story,
+                                  ADPlacement::InterAD_BackMain, ADPlacement::SaveBeauty, ADPlacement::RecoveryHeartNum,
+                                  ADPlacement::RewardGold}) {
+        const auto id = static_cast<std::int32_t>(placement);
+        CompiledTables broken = good;
+        std::erase_if(broken.Of<ADConfig>(), [&](const ADConfigData& r) { return r.Id == id; });
+        EXPECT_TRUE(reports(broken, "ADConfig: placement " + std::to_string(id) + " missing")) << id;
     }
 }
 

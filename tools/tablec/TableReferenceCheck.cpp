@@ -1,7 +1,12 @@
 #include "tools/tablec/TableReferenceCheck.h"
 
+#include <algorithm>
 #include <set>
 #include <unordered_set>
+
+#include "ads/ADPlacement.h"
+#include "core/util/TextIdList.h"
+#include "core/util/ViewTextIds.h"
 
 namespace seekpix::tablec {
 
@@ -17,9 +22,16 @@ const std::vector<std::string_view>& TableReferenceCheck::RequiredMediatorNames(
 }
 
 const std::vector<std::int32_t>& TableReferenceCheck::RequiredAdPlacements() {
-    // Interstitials (next level, retry, story, back to main), the two native panels, the rewarded videos.
-    static const std::vector<std::int32_t> ids = {110001, 110002, 110003, 110004, 330001,
-                                                  330002, 440001, 440002, 440003};
+    // Interstitials (next level, retry, story, back to main), the two native panels, the rewarded videos:
+    // the game's own placement constants, so a placement and its required row can never disagree.
+    static const std::vector<std::int32_t> ids = [] {
+        std::vector<std::int32_t> v;
+        for (ADPlacement p : {ADPlacement::InterAD_Next, ADPlacement::InterAD_retry, ADPlacement::InterAD_story,
+                              ADPlacement::InterAD_BackMain, ADPlacement::NativeAD_Language, ADPlacement::NativeAD_Ready,
+                              ADPlacement::SaveBeauty, ADPlacement::RecoveryHeartNum, ADPlacement::RewardGold})
+            v.push_back(static_cast<std::int32_t>(p));
+        return v;
+    }();
     return ids;
 }
 
@@ -29,12 +41,15 @@ const std::vector<std::int32_t>& TableReferenceCheck::RequiredShopGoods() {
 }
 
 const std::vector<std::int32_t>& TableReferenceCheck::RequiredTextIds() {
+    // The game's own lists of the texts that its screens show, each id once.
     static const std::vector<std::int32_t> ids = [] {
         std::vector<std::int32_t> v;
-        for (std::int32_t id = 1040001; id <= 1040017; ++id) v.push_back(id);
-        for (std::int32_t id : {1040019, 1040021, 7010001, 7010018, 7010026, 7010028, 7010030, 7010032, 7010034,
-                                7010036, 7010038, 7010039, 7010040, 7010042, 7010044, 7010045, 7010046, 7010047})
-            v.push_back(id);
+        auto add = [&v](const auto& list) {
+            for (std::int32_t id : list)
+                if (std::find(v.begin(), v.end(), id) == v.end()) v.push_back(id);
+        };
+        add(TextIdList::Ids);
+        add(ViewTextIds::Ids);
         return v;
     }();
     return ids;
