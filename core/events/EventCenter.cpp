@@ -1,10 +1,38 @@
 #include "core/events/EventCenter.h"
 
+#include <memory>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "platform/engine/Exceptions.h"
 
 namespace seekpix {
+namespace {
+
+// Never destroyed, like the listener table: objects may be let go during static destruction.
+std::vector<std::shared_ptr<const void>>& KeptObjects() {
+    static auto* const kept = new std::vector<std::shared_ptr<const void>>();
+    return *kept;
+}
+
+}  // namespace
+
+void EventCenter::KeepAliveWhileBroadcasting(std::shared_ptr<const void> object) {
+    if (object && broadcastDepth_ > 0) KeptObjects().push_back(std::move(object));
+}
+
+bool EventCenter::HasKeptObjects() { return !KeptObjects().empty(); }
+
+void EventCenter::ReleaseKeptObjects() {
+    // Letting an object go may run code that broadcasts and keeps more objects: repeat until none is left.
+    while (!KeptObjects().empty() && broadcastDepth_ == 0) {
+        std::vector<std::shared_ptr<const void>> released;
+        released.swap(KeptObjects());
+        released.clear();
+    }
+}
+
 
 void EventCenter::OnListenerAdding(EventId id, const CallbackSignature& signature) {
     const ListenerTable::Entry* entry = Table().Find(id);

@@ -9,6 +9,7 @@
 // type. Pass explicit template arguments to name the types outright: Broadcast<UserResourceType, int>(...).
 //
 // Main thread only: the table has no lock.
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -92,6 +93,12 @@ public:
 
     static const ListenerTable& GetListeners() { return Table(); }
 
+    // A listener removed during a broadcast still runs in that broadcast, so an object taken out of service by
+    // a listener (a screen controller its facade removes on a close event, say) must not be freed until every
+    // broadcast now running has returned. Outside a broadcast the object is let go at once.
+    static void KeepAliveWhileBroadcasting(std::shared_ptr<const void> object);
+    static bool IsBroadcasting() { return broadcastDepth_ > 0; }
+
 private:
     friend class EventListenerGroup;
 
@@ -101,6 +108,7 @@ private:
         if (!entry || !entry->list || !SameSignature(entry->list->Signature(), kCallbackSignature<Args...>)) return;
         // Holding the list keeps it alive and unchanged while listeners add or remove listeners.
         const ListenerListRef held = entry->list;
+        const BroadcastDepth depth;
         for (const auto& listener : static_cast<const ListenerList<Args...>*>(held.get())->Listeners()) {
             listener(args...);
         }
@@ -113,6 +121,19 @@ private:
         if (!entry || !entry->list || !SameSignature(entry->list->Signature(), kCallbackSignature<Args...>)) return;
         entry->list = ListenerList<Args...>::WithoutLast(static_cast<const ListenerList<Args...>&>(*entry->list), listener);
     }
+
+    // Counts the broadcasts running (nested ones included); the last to return lets the kept objects go.
+    struct BroadcastDepth {
+        BroadcastDepth() { ++broadcastDepth_; }
+        ~BroadcastDepth() {
+            if (--broadcastDepth_ == 0 && HasKeptObjects()) ReleaseKeptObjects();
+        }
+        BroadcastDepth(const BroadcastDepth&) = delete;
+        BroadcastDepth& operator=(const BroadcastDepth&) = delete;
+    };
+    static inline int broadcastDepth_ = 0;
+    static bool HasKeptObjects();
+    static void ReleaseKeptObjects();
 
     static bool SameSignature(const CallbackSignature& a, const CallbackSignature& b) {
         return &a == &b || *a.type == *b.type;

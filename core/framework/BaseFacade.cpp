@@ -1,5 +1,7 @@
 #include "core/framework/BaseFacade.h"
 
+#include "core/events/EventCenter.h"
+
 namespace seekpix {
 
 void BaseFacade::RegisterProxy(std::shared_ptr<plat::mvc::Proxy> proxy) { Facade().RegisterProxy(std::move(proxy)); }
@@ -9,7 +11,9 @@ std::shared_ptr<plat::mvc::Proxy> BaseFacade::RetrieveProxy(const std::string& n
 }
 
 std::shared_ptr<plat::mvc::Proxy> BaseFacade::RemoveProxy(const std::string& name) {
-    return Facade().RemoveProxy(name);
+    auto proxy = Facade().RemoveProxy(name);
+    EventCenter::KeepAliveWhileBroadcasting(proxy);
+    return proxy;
 }
 
 bool BaseFacade::HasProxy(const std::string& name) { return Facade().HasProxy(name); }
@@ -23,7 +27,10 @@ std::shared_ptr<plat::mvc::Mediator> BaseFacade::RetrieveMediator(const std::str
 }
 
 std::shared_ptr<plat::mvc::Mediator> BaseFacade::RemoveMediator(const std::string& name) {
-    return Facade().RemoveMediator(name);
+    // The removed controller may still be among the listeners of the broadcast that removed it.
+    auto mediator = Facade().RemoveMediator(name);
+    EventCenter::KeepAliveWhileBroadcasting(mediator);
+    return mediator;
 }
 
 bool BaseFacade::HasMediator(const std::string& name) { return Facade().HasMediator(name); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventCenter.h"
 #include "core/framework/BaseFacade.h"
 #include "core/framework/MediatorUtil.h"
 #include "core/framework/ModuleRegistryBase.h"
@@ -90,4 +91,57 @@ TEST(ModuleFrameworkTest, BaseFacadeForwardsMediatorsToTheFrameworkFacade) {
 }
 
 }  // namespace
+}  // namespace seekpix
+
+namespace seekpix {
+namespace {
+
+// A screen controller that listens to the same close event as its facade, after it: the facade's handler
+// removes it, and the broadcast still reaches it.
+class ClosingMediator : public plat::mvc::Mediator {
+public:
+    explicit ClosingMediator(std::vector<std::string>& log) : Mediator("ClosingMediator"), log_(log) {
+        EventCenter::AddListener(EventId::Game_RetryLevel, this, &ClosingMediator::OnClose);
+    }
+    ~ClosingMediator() override { log_.push_back("destroyed"); }
+    void OnRemove() override { EventCenter::RemoveListener(EventId::Game_RetryLevel, this, &ClosingMediator::OnClose); }
+    void OnClose() { log_.push_back("mediator heard the close"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class ClosingFacade : public BaseFacade {
+public:
+    explicit ClosingFacade(std::vector<std::string>& log) : BaseFacade("ClosingFacade"), log_(log) {}
+    void Listen() { EventCenter::AddListener(EventId::Game_RetryLevel, this, &ClosingFacade::OnClose); }
+    void StopListening() { EventCenter::RemoveListener(EventId::Game_RetryLevel, this, &ClosingFacade::OnClose); }
+    void OnClose() {
+        RemoveMediator("ClosingMediator");  // the facade drops its only reference here
+        log_.push_back("facade removed the mediator");
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+}  // namespace
+
+TEST(ModuleFrameworkTest, AMediatorRemovedDuringABroadcastLivesUntilTheBroadcastEnds) {
+    std::vector<std::string> log;
+    ClosingFacade facade(log);
+    facade.Listen();
+    facade.RegisterMediator(std::make_shared<ClosingMediator>(log));
+    EventCenter::Broadcast(EventId::Game_RetryLevel);
+    facade.StopListening();
+    EXPECT_EQ(log, (std::vector<std::string>{"facade removed the mediator", "mediator heard the close", "destroyed"}));
+    EXPECT_FALSE(EventCenter::IsBroadcasting());
+
+    // Outside a broadcast a removed mediator goes at once.
+    log.clear();
+    facade.RegisterMediator(std::make_shared<ClosingMediator>(log));
+    facade.RemoveMediator("ClosingMediator");
+    EXPECT_EQ(log, std::vector<std::string>{"destroyed"});
+}
+
 }  // namespace seekpix
