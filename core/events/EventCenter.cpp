@@ -19,10 +19,10 @@ std::vector<std::shared_ptr<const void>>& KeptObjects() {
 }  // namespace
 
 void EventCenter::KeepAliveWhileBroadcasting(std::shared_ptr<const void> object) {
-    if (object && broadcastDepth_ > 0) KeptObjects().push_back(std::move(object));
+    if (!object || broadcastDepth_ == 0) return;
+    KeptObjects().push_back(std::move(object));
+    keptObjects_ = true;
 }
-
-bool EventCenter::HasKeptObjects() { return !KeptObjects().empty(); }
 
 void EventCenter::ReleaseKeptObjects() {
     // Letting an object go may run code that broadcasts and keeps more objects: repeat until none is left.
@@ -31,6 +31,7 @@ void EventCenter::ReleaseKeptObjects() {
         released.swap(KeptObjects());
         released.clear();
     }
+    keptObjects_ = !KeptObjects().empty();
 }
 
 

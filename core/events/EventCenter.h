@@ -126,13 +126,13 @@ private:
     struct BroadcastDepth {
         BroadcastDepth() { ++broadcastDepth_; }
         ~BroadcastDepth() {
-            if (--broadcastDepth_ == 0 && HasKeptObjects()) ReleaseKeptObjects();
+            if (--broadcastDepth_ == 0 && keptObjects_) ReleaseKeptObjects();
         }
         BroadcastDepth(const BroadcastDepth&) = delete;
         BroadcastDepth& operator=(const BroadcastDepth&) = delete;
     };
     static inline int broadcastDepth_ = 0;
-    static bool HasKeptObjects();
+    static inline bool keptObjects_ = false;
     static void ReleaseKeptObjects();
 
     static bool SameSignature(const CallbackSignature& a, const CallbackSignature& b) {
