@@ -1,13 +1,146 @@
-// seekpix: the game's executable. The engine runtime and the game are wired in here.
+// seekpix: the game's executable. It reads the command line, sets up the engine's folders, loads the
+// first scene with the game's start-up component on it, and runs frames until a limit, the end of a
+// script, a quit request or a signal.
+#include <csignal>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameStartup.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessScript.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+
+#ifndef SEEKPIX_STREAMING_ASSETS_DIR
+#error "the build passes SEEKPIX_STREAMING_ASSETS_DIR, the streaming-assets folder it produces"
+#endif
+
+namespace {
+
+using namespace plat::engine;
+using seekpix::app::CommandLine;
+using seekpix::app::CommandLineOptions;
+using seekpix::app::GameStartup;
+
+constexpr int ExitClean = 0;
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+volatile std::sig_atomic_t stopRequested = 0;
+extern "C" void OnStopSignal(int) { stopRequested = 1; }
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+// $XDG_DATA_HOME/Seekpix, or ~/.local/share/Seekpix; a relative XDG_DATA_HOME is ignored, as the XDG
+// rules ask.
+std::filesystem::path DefaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / Application::ProductName;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw IOException("neither XDG_DATA_HOME nor HOME is set; pass --data-dir");
+    return std::filesystem::path(home) / ".local" / "share" / Application::ProductName;
+}
+
+// The first scene, with the launcher object the game's start-up component goes on.
+void LoadFirstScene() {
+    GameStartup::RegisterComponentTypes();
+    try {
+        SceneManager::LoadScene(GameStartup::FirstSceneName);
+    } catch (const IOException& e) {
+        Debug::LogWarning(std::string(e.what()) + "; starting with an empty first scene");
+        SceneManager::RegisterSceneDescription(GameStartup::FirstSceneName, "{}");
+        SceneManager::LoadScene(GameStartup::FirstSceneName);
+    }
+    Ref<SceneObject> launcher = SceneObject::Find(GameStartup::LauncherObjectName);
+    if (!launcher) launcher = SceneObject::Create(GameStartup::LauncherObjectName);
+    GameStartup::AttachStartupComponent(*launcher);
+}
+
+int Run(const CommandLineOptions& options) {
+    bool headless = options.headless;
+    if (!headless && !HasDisplay()) {
+        std::puts("seekpix: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
+        headless = true;
+    }
+    if (!headless) {
+        std::fprintf(stderr, "seekpix: the window backend is not part of this build yet; run with --headless\n");
+        return ExitUsage;
+    }
+
+    const std::filesystem::path dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : DefaultDataDir();
+    const std::filesystem::path content = options.contentDir ? *options.contentDir : SEEKPIX_STREAMING_ASSETS_DIR;
+    const std::filesystem::path screenshots =
+        options.screenshotDir ? std::filesystem::path(*options.screenshotDir) : dataDir / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) throw IOException("cannot create the data folder " + dataDir.string() + ": " + ec.message());
+    if (!std::filesystem::is_directory(content))
+        throw IOException("the content folder " + content.string() + " does not exist");
+
+    std::optional<plat::headless::HeadlessScript> script;
+    if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
+
+    Debug::SetConsoleEcho(true);
+    Application::SetPersistentDataPath(dataDir.string());
+    Application::SetStreamingAssetsPath(content.string());
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    plat::headless::HeadlessBackend backend;
+    LoadFirstScene();
+
+    const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
+    bool ok = true;
+    if (script) {
+        ok = backend.RunScript(*script, screenshots, limits);
+        // With a limit as well, the run goes on to the limit after the script; without, it ends with it.
+        if (options.seconds || options.frames) backend.Run(limits, &stopRequested);
+    } else {
+        backend.Run(limits, &stopRequested);
+    }
+    Engine::Shutdown();
+    std::printf("seekpix: stopped after %lld frames\n", static_cast<long long>(backend.framesRun()));
+    return ok ? ExitClean : ExitFailure;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: seekpix [--headless] [--seconds S] [--frames N]");
-            return 0;
-        }
+    CommandLineOptions options;
+    try {
+        options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const ArgumentException& e) {
+        std::fprintf(stderr, "seekpix: %s (see --help)\n", e.what());
+        return ExitUsage;
     }
-    return 0;
+    if (options.help) {
+        std::fputs(CommandLine::HelpText().c_str(), stdout);
+        return ExitClean;
+    }
+    if (auto unavailable = CommandLine::FirstUnavailable(options)) {
+        std::fprintf(stderr, "seekpix: %s\n", unavailable->c_str());
+        return ExitUsage;
+    }
+    try {
+        return Run(options);
+    } catch (const FormatException& e) {
+        std::fprintf(stderr, "seekpix: %s\n", e.what());
+        return ExitUsage;  // a malformed script or first scene: nothing ran
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "seekpix: %s\n", e.what());
+        return ExitFailure;
+    }
 }

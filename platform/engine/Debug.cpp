@@ -1,6 +1,10 @@
 #include "platform/engine/Debug.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <map>
 #include <mutex>
 #include <typeinfo>
@@ -15,6 +19,14 @@ struct LogHub {
     int nextToken = 1;
     bool echo = false;
 };
+
+// "plat::engine::FormatException" rather than the mangled "N4plat6engine15FormatExceptionE".
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
+}
 
 LogHub& Hub() {
     static LogHub hub;
@@ -60,7 +72,7 @@ void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, messa
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
 void Debug::LogAssert(std::string_view message) { Write(LogType::Assert, message); }
 void Debug::LogException(const std::exception& error) {
-    Write(LogType::Exception, std::string(typeid(error).name()) + ": " + error.what());
+    Write(LogType::Exception, TypeName(typeid(error)) + ": " + error.what());
 }
 void Debug::LogException(std::string_view what) { Write(LogType::Exception, what); }
 

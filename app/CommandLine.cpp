@@ -1,0 +1,98 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/engine/Exceptions.h"
+
+namespace seekpix::app {
+namespace {
+
+using plat::engine::ArgumentException;
+
+double PositiveSeconds(const std::string& option, const std::string& text) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !std::isfinite(value) || value <= 0)
+        throw ArgumentException(option + " needs a positive number of seconds, not \"" + text + "\"");
+    return value;
+}
+
+std::int64_t PositiveCount(const std::string& option, const std::string& text) {
+    std::size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || value <= 0)
+        throw ArgumentException(option + " needs a positive whole number, not \"" + text + "\"");
+    return value;
+}
+
+}  // namespace
+
+CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLineOptions o;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty())
+                throw ArgumentException(a + " needs a value");
+            return arguments[++i];
+        };
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--editor") o.editor = true;
+        else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--content") o.contentDir = value();
+        else if (a == "--seconds") o.seconds = PositiveSeconds(a, value());
+        else if (a == "--frames") o.frames = PositiveCount(a, value());
+        else if (a == "--script") o.scriptFile = value();
+        else if (a == "--screenshot-dir") o.screenshotDir = value();
+        else if (a == "--autoplay") {
+            const auto n = PositiveCount(a, value());
+            if (n > std::numeric_limits<int>::max()) throw ArgumentException("--autoplay: too many levels");
+            o.autoplayLevels = static_cast<int>(n);
+        } else {
+            throw ArgumentException("unknown option \"" + a + "\"");
+        }
+    }
+    return o;
+}
+
+std::string CommandLine::HelpText() {
+    return "usage: seekpix [options]\n"
+           "Runs Seekpix in a window when a display is available, otherwise headless.\n"
+           "\n"
+           "  --headless            no window; the clock is virtual and moves one frame at a time\n"
+           "  --data-dir DIR        saved data, logs and preferences (default: $XDG_DATA_HOME/Seekpix,\n"
+           "                        or ~/.local/share/Seekpix)\n"
+           "  --content DIR         the streaming-assets folder (default: the one this build produced)\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --frames N            stop after N frames\n"
+           "  --script FILE         run a script of waits, pointer steps, pause/resume, screenshots, quit\n"
+           "  --screenshot-dir DIR  where script screenshots go (default: DATA-DIR/screenshots)\n"
+           "  --autoplay N          headless: play N levels by tapping each item (not available yet: needs\n"
+           "                        the game's level scene)\n"
+           "  --editor              open the level editor scene (not available yet: needs the level editor)\n"
+           "  --help                this text\n"
+           "\n"
+           "The window backend is not part of this build yet: without --headless and with a display,\n"
+           "seekpix says so and stops.\n"
+           "Exit status: 0 on a clean stop, 1 on a failure while running, 2 on a bad command line.\n";
+}
+
+std::optional<std::string> CommandLine::FirstUnavailable(const CommandLineOptions& options) {
+    if (options.autoplayLevels) return "--autoplay is not available yet: it needs the game's level scene";
+    if (options.editor) return "--editor is not available yet: it needs the level editor";
+    return std::nullopt;
+}
+
+}  // namespace seekpix::app

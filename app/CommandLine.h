@@ -1,0 +1,33 @@
+#pragma once
+// The command line of seekpix: what the user asked for, checked, before anything starts.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace seekpix::app {
+
+struct CommandLineOptions {
+    bool help = false;
+    bool headless = false;
+    bool editor = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> contentDir;
+    std::optional<double> seconds;
+    std::optional<std::int64_t> frames;
+    std::optional<std::string> scriptFile;
+    std::optional<std::string> screenshotDir;
+    std::optional<int> autoplayLevels;
+};
+
+class CommandLine {
+public:
+    // Throws plat::engine::ArgumentException with a message for the user on an unknown option, a missing
+    // value or a value out of range.
+    static CommandLineOptions Parse(const std::vector<std::string>& arguments);
+    static std::string HelpText();
+    // The first option given that this build cannot honour yet, with the reason; nullopt when none.
+    static std::optional<std::string> FirstUnavailable(const CommandLineOptions& options);
+};
+
+}  // namespace seekpix::app

@@ -1,0 +1,42 @@
+#pragma once
+// A 2D affine map (rotation, non-uniform scale, translation) as used by transforms: p' = M p + t, where
+// M = [a c; b d]. Parent maps compose with child maps, so a rotated parent with non-uniform scale shears its
+// children exactly as a full matrix would.
+#include <cmath>
+
+#include "platform/engine/Vector2.h"
+
+namespace plat::engine {
+
+struct Affine2D {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Affine2D FromTRS(Vector2 translation, float degrees, Vector2 scale) {
+        const double r = degrees * 3.14159265358979323846 / 180.0;
+        const float cs = static_cast<float>(std::cos(r));
+        const float sn = static_cast<float>(std::sin(r));
+        return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};
+    }
+
+    Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+
+    Affine2D operator*(const Affine2D& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+
+    float Determinant() const { return a * d - b * c; }
+
+    // The inverse map. A degenerate map (a zero scale) has none: callers testing points against a shape
+    // collapsed to a line or a point then find nothing inside it.
+    bool TryInverse(Affine2D& out) const {
+        const float det = Determinant();
+        if (det == 0 || !std::isfinite(det)) return false;
+        const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        out = {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+        return true;
+    }
+};
+
+}  // namespace plat::engine

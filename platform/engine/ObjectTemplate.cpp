@@ -1,0 +1,122 @@
+#include "platform/engine/ObjectTemplate.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/JsonProperties.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/World.h"
+
+namespace plat::engine {
+namespace {
+
+// Resumes Awake however the build ends, so that a failed build never leaves the engine suspended.
+struct AwakeBatch {
+    AwakeBatch() { World::Get().SuspendAwake(); }
+    ~AwakeBatch() { World::Get().ResumeAwake(); }
+};
+
+}  // namespace
+
+ObjectTemplate ObjectTemplate::Parse(std::string_view jsonText) {
+    nlohmann::json description;
+    try {
+        description = nlohmann::json::parse(jsonText);
+    } catch (const nlohmann::json::exception& e) {
+        throw FormatException(std::string("object template is not JSON: ") + e.what());
+    }
+    return FromJson(std::move(description));
+}
+
+ObjectTemplate ObjectTemplate::FromJson(nlohmann::json description) {
+    Validate(description, "object");
+    ObjectTemplate t;
+    t.name_ = description.value("name", std::string(SceneObject::DefaultName));
+    t.description_ = std::move(description);
+    return t;
+}
+
+std::string ObjectTemplate::NameOf(const nlohmann::json& d) {
+    if (d.is_object())
+        if (auto it = d.find("name"); it != d.end() && it->is_string()) return it->get<std::string>();
+    return "?";
+}
+
+void ObjectTemplate::Validate(const nlohmann::json& d, const std::string& where) {
+    if (!d.is_object()) throw FormatException(where + " must be a JSON object");
+    try {
+        std::string text;
+        bool flag = true;
+        float number = 0;
+        Vector3 v;
+        JsonProperties::Read(d, "name", text);
+        JsonProperties::Read(d, "tag", text);
+        JsonProperties::Read(d, "active", flag);
+        JsonProperties::Read(d, "position", v);
+        JsonProperties::Read(d, "rotation", number);
+        JsonProperties::Read(d, "scale", v);
+    } catch (const FormatException& e) {
+        throw FormatException(where + ": " + e.what());
+    }
+    if (auto it = d.find("components"); it != d.end()) {
+        if (!it->is_array()) throw FormatException(where + ": \"components\" must be a list");
+        for (const auto& c : *it)
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                throw FormatException(where + ": every component needs a \"type\" string");
+    }
+    if (auto it = d.find("children"); it != d.end()) {
+        if (!it->is_array()) throw FormatException(where + ": \"children\" must be a list");
+        for (const auto& child : *it) Validate(child, where + "/" + ObjectTemplate::NameOf(child));
+    }
+}
+
+SceneObject& ObjectTemplate::Build(const nlohmann::json& d, Transform* parent) {
+    Ref<SceneObject> ref = SceneObject::Create(d.value("name", std::string(SceneObject::DefaultName)));
+    SceneObject& object = *ref;
+    std::string tag = SceneObject::Untagged;
+    bool active = true;
+    Vector3 position, scale = Vector3::one();
+    float rotation = 0;
+    JsonProperties::Read(d, "tag", tag);
+    JsonProperties::Read(d, "active", active);
+    JsonProperties::Read(d, "position", position);
+    JsonProperties::Read(d, "rotation", rotation);
+    JsonProperties::Read(d, "scale", scale);
+    try {
+        object.SetTag(tag);
+        object.SetActive(active);
+        if (parent) object.transform().SetParent(parent, false);
+        object.transform().SetLocalPosition(position);
+        object.transform().SetLocalRotation(rotation);
+        object.transform().SetLocalScale(scale);
+        if (auto it = d.find("components"); it != d.end()) {
+            for (const auto& c : *it) {
+                const std::string type = c["type"].get<std::string>();
+                Component* component = ComponentRegistry::Create(type, object);
+                if (!component) {
+                    Debug::LogWarning("unknown component type \"" + type + "\" on \"" + object.name() + "\" skipped");
+                    continue;
+                }
+                try {
+                    component->LoadProperties(c);
+                } catch (const FormatException& e) {
+                    throw FormatException("\"" + object.name() + "\" " + type + ": " + e.what());
+                }
+            }
+        }
+        if (auto it = d.find("children"); it != d.end())
+            for (const auto& child : *it) Build(child, &object.transform());
+    } catch (...) {
+        // Built under a suspended Awake, so the half-built tree goes without any hook having seen it.
+        SceneObject::DestroyImmediate(&object);
+        throw;
+    }
+    return object;
+}
+
+Ref<SceneObject> ObjectTemplate::Instantiate(Transform* parent) const {
+    AwakeBatch batch;
+    return &Build(description_, parent);
+}
+
+}  // namespace plat::engine

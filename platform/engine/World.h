@@ -1,0 +1,62 @@
+#pragma once
+// The store of every live scene object and the order in which the engine calls components. Internal to the
+// engine: game code uses SceneObject, SceneManager and Engine. Main thread only.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+
+namespace plat::engine {
+
+class Component;
+class SceneObject;
+
+class World {
+public:
+    static World& Get();
+
+    // --- storage ---------------------------------------------------------------------------------------
+    SceneObject& Adopt(std::unique_ptr<SceneObject> object);
+    void Register(Component& component);
+    void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
+    std::vector<Ref<Component>> ComponentsInOrder() const;
+
+    // --- lifecycle -------------------------------------------------------------------------------------
+    // While suspended (a scene or template being built), Awake waits until every object and property of
+    // the batch exists, as a loaded scene's components expect.
+    void SuspendAwake();
+    void ResumeAwake();
+    void WakeIfReady(Component& component);
+    void WakeTree(SceneObject& root);
+
+    void RunStarts();
+    void RunFixedUpdates();
+    void RunUpdates();
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    void RequestDestroy(SceneObject& object);
+    void RequestDestroy(Component& component);
+    void ProcessDestroys();
+    void DestroyNow(SceneObject& object);
+    void DestroyNow(Component& component);
+    // Every root object of a scene (loading replaces the active scene).
+    void DestroyScene(int sceneHandle);
+    // Everything, the surviving scene included (engine shutdown and test fixtures).
+    void DestroyAll();
+
+private:
+    World() = default;
+    void CompactComponents();
+    void EraseObject(SceneObject* object);
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<Ref<Component>> components_;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    int awakeSuspended_ = 0;
+};
+
+}  // namespace plat::engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+// Runs the built game in a clean environment of its own: no display, a private data folder.
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("seekpix-run-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "content");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    RunResult Run(const std::string& arguments, const std::string& environment = "") const {
+        const fs::path out = folder / "output.txt";
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + folder.string() + "' " + environment +
+                                    " '" SEEKPIX_BINARY_DIR "/app/seekpix' " + arguments + " > '" + out.string() +
+                                    "' 2>&1";
+        RunResult r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(out);
+        std::ostringstream text;
+        text << in.rdbuf();
+        r.output = text.str();
+        return r;
+    }
+    std::string Common() const {
+        return "--data-dir '" + (folder / "data").string() + "' --content '" + (folder / "content").string() + "' ";
+    }
+    fs::path WriteScript(const std::string& text) const {
+        const fs::path path = folder / "script.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(GameRun, HeadlessRunForTwoSecondsStopsCleanly) {
+    const auto r = Run("--headless --seconds 2 " + Common());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("stopped after 120 frames"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_directory(folder / "data"));
+}
+
+TEST_F(GameRun, WithoutADisplayItRunsHeadlessAndSaysSo) {
+    const auto r = Run("--frames 5 " + Common());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("stopped after 5 frames"), std::string::npos) << r.output;
+}
+
+TEST_F(GameRun, DefaultDataFolderFollowsTheXdgRules) {
+    const std::string content = "--content '" + (folder / "content").string() + "' ";
+    auto r = Run("--frames 1 " + content);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::is_directory(folder / ".local" / "share" / "Seekpix"));
+
+    r = Run("--frames 1 " + content, "XDG_DATA_HOME='" + (folder / "xdg").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::is_directory(folder / "xdg" / "Seekpix"));
+}
+
+TEST_F(GameRun, ScriptsRunToTheirEndOrQuitAndAFailedScreenshotFailsTheRun) {
+    auto r = Run("--script '" + WriteScript("tap 540 960\npause\nwait 60\nresume\nwait 10 frames\n").string() + "' " +
+                 Common());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("stopped after 12 frames"), std::string::npos) << r.output;
+
+    r = Run("--seconds 100 --script '" + WriteScript("wait 3 frames\nquit\n").string() + "' " + Common());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("stopped after 3 frames"), std::string::npos) << r.output;
+
+    // No renderer is installed in this build: the screenshot cannot be taken, and the run says so.
+    r = Run("--script '" + WriteScript("screenshot first\n").string() + "' --screenshot-dir '" +
+            (folder / "shots").string() + "' " + Common());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("need the renderer"), std::string::npos) << r.output;
+}
+
+TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
+    struct Case {
+        std::string arguments;
+        const char* message;
+    } cases[] = {
+        {"--bogus", "unknown option"},
+        {"--seconds 0", "positive number"},
+        {"--seconds abc", "positive number"},
+        {"--frames -3", "positive whole number"},
+        {"--data-dir", "needs a value"},
+        {"--autoplay 2", "not available yet"},
+        {"--editor", "not available yet"},
+        {"--script '/nonexistent/script.txt'", "cannot read script"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Run("--headless " + c.arguments);
+        EXPECT_NE(r.status, 0) << c.arguments;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.arguments << ": " << r.output;
+    }
+    const auto bad = Run("--script '" + WriteScript("fly 1 2\n").string() + "' " + Common());
+    EXPECT_EQ(bad.status, 2) << bad.output;
+    EXPECT_NE(bad.output.find("line 1"), std::string::npos) << bad.output;
+}
+
+TEST_F(GameRun, HelpListsEveryOption) {
+    const auto r = Run("--help");
+    EXPECT_EQ(r.status, 0);
+    for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
+                               "--screenshot-dir", "--autoplay", "--editor", "--help"})
+        EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/SystemInfo.h"
+
+using namespace plat::engine;
+
+namespace {
+
+class Prefs : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("seekpix-prefs-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Application::SetPersistentDataPath(folder.string());
+        PlayerPrefs::Reset();
+    }
+    void TearDown() override {
+        PlayerPrefs::Reset();
+        std::filesystem::remove_all(folder);
+        EngineFixture::TearDown();
+    }
+    std::filesystem::path folder;
+};
+
+}  // namespace
+
+TEST(SystemInfo, ReadsPlausibleFiguresFromTheMachine) {
+    const DeviceFigures f = SystemInfo::ReadMachine();
+    EXPECT_GE(f.processorCount, 1);
+    EXPECT_GT(f.systemMemorySize, 64);
+    EXPECT_GE(f.processorFrequency, 0);  // some virtual machines report no clock at all
+
+    SystemInfo::SetOverride(DeviceFigures{8, 8000, 2000});
+    EXPECT_EQ(SystemInfo::processorCount(), 8);
+    EXPECT_EQ(SystemInfo::systemMemorySize(), 8000);
+    EXPECT_EQ(SystemInfo::processorFrequency(), 2000);
+    SystemInfo::SetOverride(std::nullopt);
+    EXPECT_EQ(SystemInfo::processorCount(), f.processorCount);
+}
+
+TEST(Screen, SafeAreaFollowsTheScreenUntilSet) {
+    Screen::Reset();
+    Screen::SetSize(1080, 2340);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, 1080, 2340}));
+    Screen::SetSafeArea({0, 96, 1080, 2244});
+    Screen::SetSize(1080, 2400);
+    EXPECT_EQ(Screen::safeArea(), (Rect{0, 96, 1080, 2244}));
+    Screen::Reset();
+}
+
+TEST_F(Prefs, ValuesSurviveASaveAndReloadKeepingTheirKinds) {
+    PlayerPrefs::SetInt("MusicOn", 1);
+    PlayerPrefs::SetFloat("Volume", 2.0f);  // whole, still a float
+    PlayerPrefs::SetString("Name", "Ann\n\"A\"");
+    PlayerPrefs::SetInt("Gone", 5);
+    PlayerPrefs::DeleteKey("Gone");
+    PlayerPrefs::Save();
+
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("MusicOn"), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Volume"), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Volume", -1), -1);  // another kind reads as the default
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ann\n\"A\"");
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gone"));
+    EXPECT_EQ(PlayerPrefs::GetString("Missing", "d"), "d");
+}
+
+TEST_F(Prefs, UnsavedChangesAreSavedAtShutdownAndADamagedFileStartsEmpty) {
+    PlayerPrefs::SetInt("MusicOn", 0);
+    Engine::Shutdown();
+    PlayerPrefs::Reset();
+    EXPECT_TRUE(PlayerPrefs::HasKey("MusicOn"));
+
+    std::ofstream(folder / PlayerPrefs::FileName, std::ios::trunc) << "{\"ints\": {\"MusicOn\": ";
+    PlayerPrefs::Reset();
+    EXPECT_FALSE(PlayerPrefs::HasKey("MusicOn"));
+    EXPECT_EQ(Count(LogType::Warning), 1);
+}
+
+TEST(Application, ReachabilityComesFromTheMachineUnlessFixed) {
+    const NetworkReachability machine = Application::internetReachability();
+    EXPECT_TRUE(machine == NetworkReachability::NotReachable ||
+                machine == NetworkReachability::ReachableViaCarrierDataNetwork ||
+                machine == NetworkReachability::ReachableViaLocalAreaNetwork);
+    Application::SetInternetReachabilityOverride(NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    Application::SetInternetReachabilityOverride(std::nullopt);
+    EXPECT_EQ(Application::internetReachability(), machine);
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/BoxCollider2D.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+
+using namespace plat::engine;
+
+namespace {
+
+// Sees, in its Awake, whether the rest of the scene already exists.
+class SceneProbe : public Component {
+public:
+    static inline bool sawCamera = false;
+    static inline int awakeCount = 0;
+    void Awake() override {
+        ++awakeCount;
+        sawCamera = Camera::main() != nullptr;
+    }
+};
+
+class SceneLoading : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SceneProbe::sawCamera = false;
+        SceneProbe::awakeCount = 0;
+        ComponentRegistry::Register<SceneProbe>("SceneProbe");
+        SceneManager::RegisterSceneDescription("Login", R"({"objects": [
+            {"name": "Probe", "components": [{"type": "SceneProbe"}]},
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": [{"type": "Camera", "orthographicSize": 9.6}]}]})");
+        SceneManager::RegisterSceneDescription("Game", R"({"objects": [
+            {"name": "Background", "position": [1, 2], "rotation": 30, "scale": [2, 2, 1],
+             "components": [{"type": "SpriteRenderer", "sortingOrder": 3, "color": [1, 0, 0]},
+                            {"type": "NoSuchComponent"}],
+             "children": [{"name": "Items", "tag": "ItemsRoot", "active": false,
+                           "components": [{"type": "BoxCollider2D", "size": [2, 1], "offset": [0.5, 0]}]}]}]})");
+        SceneManager::RegisterSceneDescription("Broken", R"({"objects": [{"name": 5}]})");
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneLoading, AsyncLoadCompletesOnALaterFrameAndReplacesNonSurvivingObjects) {
+    SceneManager::LoadScene("Login");
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Login");
+    EXPECT_EQ(SceneProbe::awakeCount, 1);
+    EXPECT_TRUE(SceneProbe::sawCamera);  // Awake runs once the whole scene exists
+    Ref<SceneObject> probe = SceneObject::Find("Probe");
+    auto survivor = SceneObject::Create("Launcher");
+    SceneObject::DontDestroyOnLoad(*survivor);
+    const Scene login = SceneManager::GetActiveScene();
+
+    auto operation = SceneManager::LoadSceneAsync("Game");
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_TRUE(probe);  // nothing happens within the requesting frame
+    Frame();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_FALSE(operation->hasFailed());
+    EXPECT_FALSE(probe);
+    EXPECT_TRUE(survivor);
+    EXPECT_EQ(survivor->scene().name(), SceneManager::DontDestroyOnLoadName);
+    EXPECT_FALSE(login.isLoaded());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Game");
+    EXPECT_EQ(Camera::main(), nullptr);
+
+    auto background = SceneObject::Find("Background");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->transform().localPosition(), Vector3(1, 2, 0));
+    EXPECT_FLOAT_EQ(background->transform().localRotation(), 30);
+    auto* renderer = background->GetComponent<SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->sortingOrder, 3);
+    EXPECT_EQ(renderer->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Count(LogType::Warning), 1);  // the unknown component type, skipped
+
+    Transform* items = background->transform().Find("Items");
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->gameObject().activeSelf());
+    auto* box = items->GetComponent<BoxCollider2D>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->size, Vector2(2, 1));
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 1u);
+}
+
+TEST_F(SceneLoading, FailedLoadsFinishAsFailedAndKeepTheLoadedScene) {
+    SceneManager::LoadScene("Login");
+    struct Case {
+        const char* name;
+    } cases[] = {{"Broken"}, {"Missing"}, {"../Login"}};
+    for (const auto& c : cases) {
+        auto operation = SceneManager::LoadSceneAsync(c.name);
+        Frame();
+        EXPECT_TRUE(operation->hasFailed()) << c.name;
+        EXPECT_FALSE(operation->isDone()) << c.name;
+        EXPECT_TRUE(operation->isFinished()) << c.name;
+        EXPECT_EQ(SceneManager::GetActiveScene().name(), "Login") << c.name;
+        EXPECT_TRUE(SceneObject::Find("Probe")) << c.name;
+    }
+    EXPECT_EQ(Count(LogType::Error), 3);
+    EXPECT_THROW(SceneManager::LoadScene("Broken"), FormatException);
+    EXPECT_THROW(SceneManager::LoadScene("Missing"), IOException);
+    EXPECT_THROW(SceneManager::LoadScene("a/b"), ArgumentException);
+}
+
+TEST_F(SceneLoading, ScenesAreReadFromTheStreamingAssetsFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / ("seekpix-scenes-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / SceneManager::SceneFolder);
+    std::ofstream(folder / SceneManager::SceneFolder / "Main.json") << R"({"objects": [{"name": "FromFile"}]})";
+    Application::SetStreamingAssetsPath(folder.string());
+    SceneManager::LoadScene("Main");
+    EXPECT_TRUE(SceneObject::Find("FromFile"));
+    EXPECT_EQ(SceneManager::GetActiveScene().path(), (folder / "Scenes" / "Main.json").string());
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SceneLoading, TemplatesInstantiateUnderAParentAndABadPropertyBuildsNothing) {
+    auto parent = SceneObject::Create("parent");
+    parent->transform().SetLocalPosition({10, 0, 0});
+    auto item = ObjectTemplate::Parse(R"({"name": "Item", "position": [1, 0, 0],
+        "components": [{"type": "BoxCollider2D"}, {"type": "SceneProbe"}]})");
+    auto a = item.Instantiate(&parent->transform());
+    auto b = item.Instantiate();
+    EXPECT_EQ(a->transform().position(), Vector3(11, 0, 0));
+    EXPECT_EQ(b->transform().position(), Vector3(1, 0, 0));
+    EXPECT_EQ(SceneProbe::awakeCount, 2);
+
+    const auto before = EngineObject::LiveCount();
+    auto bad = ObjectTemplate::Parse(R"({"name": "Bad", "components": [{"type": "SceneProbe"},
+        {"type": "BoxCollider2D", "size": "big"}]})");
+    EXPECT_THROW(bad.Instantiate(), FormatException);
+    EXPECT_EQ(EngineObject::LiveCount(), before);
+    EXPECT_EQ(SceneProbe::awakeCount, 2);  // the half-built object never woke
+    EXPECT_THROW(ObjectTemplate::Parse("{\"name\": "), FormatException);
+    EXPECT_THROW(ObjectTemplate::Parse(R"({"children": [{"position": [1]}]})"), FormatException);
+}
