@@ -1,0 +1,55 @@
+// Broadcast to 1 and 16 listeners against the floor: the same member functions called through std::function
+// in a loop. Reports allocations per broadcast.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "core/events/EventCenter.h"
+#include "game/mainview/UserResourceType.h"
+
+namespace {
+
+using namespace seekpix;
+
+struct Listener {
+    long sum = 0;
+    void OnAmount(UserResourceType, int amount) { sum += amount; }
+};
+
+void BM_StdFunctionFloor(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Listener> listeners(count);
+    std::vector<std::function<void(UserResourceType, int)>> calls;
+    for (auto& l : listeners) calls.emplace_back([&l](UserResourceType t, int a) { l.OnAmount(t, a); });
+    int amount = 0;
+    for (auto _ : state) {
+        ++amount;
+        for (const auto& call : calls) call(UserResourceType::Gold, amount);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(listeners.front().sum);
+}
+
+void BM_Broadcast(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Listener> listeners(count);
+    for (auto& l : listeners) EventCenter::AddListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
+    int amount = 0;
+    const std::size_t before = seekpix::bench::AllocationCount();
+    for (auto _ : state) {
+        ++amount;
+        EventCenter::Broadcast(EventId::MainView_AddUserResource, UserResourceType::Gold, amount);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_op"] = benchmark::Counter(
+        static_cast<double>(seekpix::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    benchmark::DoNotOptimize(listeners.front().sum);
+    for (auto& l : listeners) EventCenter::RemoveListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
+}
+
+BENCHMARK(BM_StdFunctionFloor)->Arg(1)->Arg(16);
+BENCHMARK(BM_Broadcast)->Arg(1)->Arg(16);
+
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+namespace seekpix {
+
+struct AssetKinds {
+    static constexpr const char* Beauty = "Beauty";
+    static constexpr const char* Item = "Item";
+};
+
+}  // namespace seekpix
