@@ -1,0 +1,39 @@
+#pragma once
+// An object template from a bundle: a tree of scene objects with their components, parsed and checked when
+// it is loaded and instantiated into the active scene on demand.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/assets/Asset.h"
+
+namespace plat::engine {
+
+class SceneObject;
+class Transform;
+
+class TemplateAsset : public Asset {
+public:
+    // Appended to the name of every copy, as copies of templates are named throughout the engine.
+    static constexpr std::string_view CloneSuffix = "(Clone)";
+
+    // Throws FormatException when the bytes are not a valid object template.
+    TemplateAsset(std::string name, std::span<const std::uint8_t> json);
+
+    const ObjectTemplate& objectTemplate() const { return template_; }
+
+    // A new copy in the active scene, named after the template with CloneSuffix; none once the asset is unloaded. Throws FormatException for a
+    // component property of the wrong type (nothing of the copy is left behind).
+    Ref<SceneObject> Instantiate(Transform* parent = nullptr) const;
+
+protected:
+    void ReleaseData() override;
+
+private:
+    ObjectTemplate template_;
+};
+
+}  // namespace plat::engine

@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/bundles/Crc32.h"
+
+using seekpix::Crc32;
+
+TEST(Crc32, MatchesTheMsbFirstVectorsWithoutFinalXor) {
+    struct Case {
+        std::string text;
+        std::uint32_t crc;
+    };
+    const Case cases[] = {
+        {"123456789", 0x0376E6E7u},  // the check value of CRC-32/MPEG-2
+        {"", 0xFFFFFFFFu},
+        {"a", 0xE66C6494u},
+        {"Assets/GameRes/Config/LevelConfig.bytes", 0xDBEFD5FDu},
+        {"\xE4\xB8\xAD\xE6\x96\x87", 0x379A4713u},  // UTF-8 bytes are hashed as bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(Crc32::Compute(c.text), c.crc) << '"' << c.text << '"';
+}
+
+TEST(Crc32, TextAndByteFormsAgree) {
+    const std::string text = "Assets/GameRes/Sprites/a.png";
+    EXPECT_EQ(Crc32::Compute(text), Crc32::Compute(text.data(), text.size()));
+    // An embedded NUL is part of the text, not its end.
+    EXPECT_NE(Crc32::Compute(std::string("a\0b", 3)), Crc32::Compute("a"));
+}
