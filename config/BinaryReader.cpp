@@ -1,0 +1,14 @@
+#include "config/BinaryReader.h"
+
+namespace seekpix {
+
+std::size_t BinaryReader::ReadSome(void* dst, std::size_t count) {
+    if (count == 0) return 0;
+    input_->read(static_cast<char*>(dst), static_cast<std::streamsize>(count));
+    const auto got = static_cast<std::size_t>(input_->gcount());
+    // A short read sets the fail bit; later reads must still report the end of the data, not stop working.
+    if (got < count) input_->clear(input_->rdstate() & ~std::ios::failbit);
+    return got;
+}
+
+}  // namespace seekpix

@@ -1,0 +1,14 @@
+#pragma once
+// ExtraConfig17: no code loads this table; it keeps the shared table shape for the data.
+#include "config/ConfigTable.h"
+
+// The columns in file order: the only definition of this table's layout.
+#define SEEKPIX_EXTRA_CONFIG17_COLUMNS(X) \
+    X(Int, Id) \
+    X(String, Value2) \
+    X(IntList, Value3) \
+    X(String, Value4)
+
+namespace seekpix {
+SEEKPIX_CONFIG_TABLE(ExtraConfig17, SEEKPIX_EXTRA_CONFIG17_COLUMNS)
+}  // namespace seekpix

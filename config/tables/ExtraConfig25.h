@@ -1,0 +1,18 @@
+#pragma once
+// ExtraConfig25: no code loads this table; it keeps the shared table shape for the data.
+#include "config/ConfigTable.h"
+
+// The columns in file order: the only definition of this table's layout.
+#define SEEKPIX_EXTRA_CONFIG25_COLUMNS(X) \
+    X(Int, Id) \
+    X(String, Value2) \
+    X(String, Value3) \
+    X(IntList, Value4) \
+    X(IntList, Value5) \
+    X(String, Value6) \
+    X(String, Value7) \
+    X(String, Value8)
+
+namespace seekpix {
+SEEKPIX_CONFIG_TABLE(ExtraConfig25, SEEKPIX_EXTRA_CONFIG25_COLUMNS)
+}  // namespace seekpix

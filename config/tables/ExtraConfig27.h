@@ -1,0 +1,16 @@
+#pragma once
+// ExtraConfig27: no code loads this table; it keeps the shared table shape for the data.
+#include "config/ConfigTable.h"
+
+// The columns in file order: the only definition of this table's layout.
+#define SEEKPIX_EXTRA_CONFIG27_COLUMNS(X) \
+    X(Int, Id) \
+    X(Int, Value2) \
+    X(String, Value3) \
+    X(Int, Value4) \
+    X(Int, Value5) \
+    X(Int, Value6)
+
+namespace seekpix {
+SEEKPIX_CONFIG_TABLE(ExtraConfig27, SEEKPIX_EXTRA_CONFIG27_COLUMNS)
+}  // namespace seekpix

@@ -1,0 +1,15 @@
+#pragma once
+// ExtraConfig29: no code loads this table; it keeps the shared table shape for the data.
+#include "config/ConfigTable.h"
+
+// The columns in file order: the only definition of this table's layout.
+#define SEEKPIX_EXTRA_CONFIG29_COLUMNS(X) \
+    X(Int, Id) \
+    X(String, Value2) \
+    X(Int, Value3) \
+    X(Int, Value4) \
+    X(String, Value5)
+
+namespace seekpix {
+SEEKPIX_CONFIG_TABLE(ExtraConfig29, SEEKPIX_EXTRA_CONFIG29_COLUMNS)
+}  // namespace seekpix
