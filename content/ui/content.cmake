@@ -1,0 +1,38 @@
+# UI packages: every folder of content/ui that holds "<PackageName>.package.json" sources is compiled by
+# uipkg into SEEKPIX_STAGING_DIR/ui/<Folder>/ (one "<PackageName>.uipkg" per package, plus its images and
+# fonts), with a listing for the packer: the descriptions go to bundle "<folder>_uidesc", the images and
+# fonts to "<folder>_uires" (<folder> lower-cased). Packages that share a folder share both bundles.
+file(GLOB seekpix_ui_folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*)
+foreach(dir IN LISTS seekpix_ui_folders)
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.package.json)
+  if(NOT sources)
+    continue()
+  endif()
+  get_filename_component(folder ${dir} NAME)
+  string(TOLOWER ${folder} bundle_prefix)
+  set(out_dir ${SEEKPIX_STAGING_DIR}/ui/${folder})
+  set(listing ${SEEKPIX_STAGING_DIR}/ui/${folder}.listing)
+  set(outputs "")
+  foreach(source IN LISTS sources)
+    get_filename_component(file ${source} NAME)
+    string(REGEX REPLACE "\\.package\\.json$" ".uipkg" compiled ${file})
+    list(APPEND outputs ${out_dir}/${compiled})
+  endforeach()
+  file(GLOB resources CONFIGURE_DEPENDS ${dir}/*.png ${dir}/*.ttf ${dir}/*.otf)
+  foreach(resource IN LISTS resources)
+    get_filename_component(file ${resource} NAME)
+    list(APPEND outputs ${out_dir}/${file})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs} ${listing}
+    COMMAND $<TARGET_FILE:uipkg> --source ${dir} --out ${out_dir} --listing ${listing}
+            --asset-prefix ui/${folder} --bundle-prefix ${bundle_prefix}
+    DEPENDS uipkg ${sources} ${resources}
+    COMMENT "Compiling UI packages of ${folder}"
+    VERBATIM)
+  seekpix_content_outputs(${outputs})
+  seekpix_content_listing(${listing})
+endforeach()

@@ -1,0 +1,41 @@
+// uipkg: compiles the UI package sources of one folder.
+//   uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B]
+// Bundle names in the listing are B + "_uidesc" (descriptions) and B + "_uires" (images and fonts).
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "tools/uipkg/PackageSourceCompiler.h"
+
+int main(int argc, char** argv) {
+    uipkg::CompileOptions options;
+    std::string bundlePrefix;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i];
+        const std::string value = argv[i + 1];
+        if (key == "--source") options.sourceFolder = value;
+        else if (key == "--out") options.outputFolder = value;
+        else if (key == "--listing") options.listing = value;
+        else if (key == "--asset-prefix") options.assetPrefix = value;
+        else if (key == "--bundle-prefix") bundlePrefix = value;
+        else {
+            std::fprintf(stderr, "uipkg: unknown option %s\n", key.c_str());
+            return 2;
+        }
+    }
+    if ((argc - 1) % 2 != 0 || options.sourceFolder.empty() || options.outputFolder.empty()) {
+        std::fprintf(stderr, "usage: uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B]\n");
+        return 2;
+    }
+    options.descriptionBundle = bundlePrefix + "_uidesc";
+    options.resourceBundle = bundlePrefix + "_uires";
+    try {
+        const auto packages = uipkg::PackageSourceCompiler::CompileFolder(options);
+        std::printf("uipkg: %zu package(s) from %s\n", packages.size(), options.sourceFolder.string().c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "uipkg: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
