@@ -1,0 +1,25 @@
+#pragma once
+// What the user-data manager needs of a record class: its lookup name, its defaults, and its file work.
+#include <string>
+
+namespace seekpix {
+
+class UserDataManager;
+
+class IUserData {
+public:
+    virtual ~IUserData() = default;
+    virtual std::string Name() = 0;
+    virtual void SetDefaults() = 0;
+    virtual void Save() = 0;
+    virtual void Load() = 0;
+
+    // The manager whose save-path format the record's file follows; set when the manager creates it.
+    void AttachTo(const UserDataManager* manager) { manager_ = manager; }
+    const UserDataManager* Manager() const { return manager_; }
+
+private:
+    const UserDataManager* manager_ = nullptr;
+};
+
+}  // namespace seekpix

@@ -1,0 +1,100 @@
+#pragma once
+// Base of every saved record class T: the one live record `Instance()`, and the file work of saving and
+// loading it. T supplies its lookup name, its defaults, how it is collected from the running game and
+// applied back to it, its attribute (static UserDataInfo()) and its saved fields (static JsonFields, see
+// the engine's JsonField.h).
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "core/userdata/IUserData.h"
+#include "core/userdata/SaveFile.h"
+#include "core/userdata/UserDataInfoAttribute.h"
+#include "core/userdata/UserDataManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/JsonUtility.h"
+
+namespace seekpix {
+
+template <class T>
+class UserData : public IUserData {
+public:
+    // The one live record of the class; created with T's parameterless constructor on first use.
+    static std::shared_ptr<T>& Instance() {
+        static std::shared_ptr<T> instance = std::make_shared<T>();
+        return instance;
+    }
+
+    void Save() override {
+        if (!Instance()) SetDefaults();
+        Collect();
+        if (!Instance()) throw plat::engine::InvalidStateException(FileName() + ": nothing collected to save");
+        SaveFile::WriteAtomically(GetPath(), plat::engine::JsonUtility::ToJson(*Instance()));
+    }
+
+    // A missing file gives the defaults. A file that holds no record (empty, null), or one the reader cannot
+    // take whole (not JSON, not an object, a member of the wrong kind or out of range), is moved aside (so the next save cannot overwrite what may still be recovered from it) and the record
+    // starts from its defaults now, exactly as for a missing file.
+    void Load() override {
+        const std::string path = GetPath();
+        const auto text = SaveFile::ReadText(path);
+        if (!text) {
+            SetDefaults();
+            return;
+        }
+        std::string problem;
+        try {
+            Instance() = std::make_shared<T>(plat::engine::JsonUtility::FromJson<T>(*text));
+            Apply();
+            return;
+        } catch (const plat::engine::FormatException& error) {
+            problem = error.what();
+        }
+        const std::string keptAs = SaveFile::SetAside(path);
+        plat::engine::Debug::LogWarning("Saved data " + path + " was not used (" + problem + "); kept as " +
+                                        keptAs + ", starting from defaults");
+        Instance() = std::make_shared<T>();
+        SetDefaults();
+    }
+
+    std::string Name() override = 0;
+    void SetDefaults() override = 0;
+    virtual void Collect() = 0;
+    virtual void Apply() = 0;
+
+    virtual std::string GetPath() {
+        const UserDataManager* manager = Manager();
+        if (!manager) manager = &UserDataManager::Instance();
+        return manager->PathOf(FileName());
+    }
+
+    std::string FileName() {
+        if (fileName_.empty()) {
+            if constexpr (requires { T::UserDataInfo(); }) {
+                fileName_ = T::UserDataInfo().FileName;
+            } else {
+                throw plat::engine::Exception(ClassName() + MissingAttributeText);
+            }
+        }
+        return fileName_;
+    }
+
+    static constexpr const char* MissingAttributeText = " carries no UserDataInfoAttribute";
+
+private:
+    static std::string ClassName() {
+        int status = 0;
+        char* readable = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && readable ? readable : typeid(T).name();
+        std::free(readable);
+        return name;
+    }
+
+    std::string fileName_;
+};
+
+}  // namespace seekpix

@@ -1,0 +1,381 @@
+#include "core/userdata/UserDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "core/userdata/GameSettings.h"
+#include "core/userdata/MainViewData.h"
+#include "core/userdata/SettingData.h"
+#include "core/userdata/UserDataRegistry.h"
+#include "platform/engine/Exceptions.h"
+#include "core/UserDataTestRecords.h"
+
+namespace seekpix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Journal;
+using testing::TestADData;
+using testing::TestBeautyData;
+using testing::TestShopData;
+
+// A small stand-in for the main user state that the main record saves.
+struct FakeMainState {
+    static inline int LevelCounter = 0;
+    static inline std::vector<UserResItem> Resources;
+    static inline std::shared_ptr<MainViewData> Record;
+
+    static void Bind() {
+        MainViewData::Bind({
+            .InitDefaults =
+                [] {
+                    Journal().push_back("defaults:MainViewData");
+                    LevelCounter = 1;
+                    Resources = {{4010001, 0}, {4010002, 1}};
+                },
+            .ToData =
+                [] {
+                    Journal().push_back("save:MainViewData");
+                    if (!Record) Record = std::make_shared<MainViewData>();
+                    Record->LevelCounter = LevelCounter;
+                    Record->ResList = Resources;
+                    Record->Cohort = "B";
+                    return Record;
+                },
+            .FromData =
+                [](const std::shared_ptr<MainViewData>& data) {
+                    Journal().push_back("apply:MainViewData");
+                    Record = data;
+                    LevelCounter = data->LevelCounter;
+                    Resources = data->ResList;
+                },
+        });
+    }
+    static void Reset() {
+        LevelCounter = 0;
+        Resources.clear();
+        Record.reset();
+    }
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+class UserDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::path(::testing::TempDir()) /
+                ("userdata-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        saveDir_ = root_ / "UserData";
+        ResetProcessState();
+        FakeMainState::Bind();
+    }
+    void TearDown() override {
+        MainViewData::Bind({});
+        fs::remove_all(root_);
+    }
+
+    // What a new process starts from: class defaults everywhere.
+    static void ResetProcessState() {
+        Journal().clear();
+        GameSettings::RestoreClassDefaults();
+        FakeMainState::Reset();
+        MainViewData::Instance() = std::make_shared<MainViewData>();
+        SettingData::Instance() = std::make_shared<SettingData>();
+        TestBeautyData::Instance() = std::make_shared<TestBeautyData>();
+        TestADData::Instance() = std::make_shared<TestADData>();
+        TestShopData::Instance() = std::make_shared<TestShopData>();
+    }
+
+    // Listed out of order on purpose: priority must bring the three -1 records first, keeping the found
+    // order within each priority.
+    std::unique_ptr<UserDataManager> MakeManager() {
+        UserDataRegistry::Clear();
+        UserDataRegistry::Add<TestBeautyData>();
+        UserDataRegistry::Add<MainViewData>();
+        UserDataRegistry::Add<TestADData>();
+        UserDataRegistry::Add<SettingData>();
+        UserDataRegistry::Add<TestShopData>();
+        UserDataRegistry::Add<MainViewData>();  // a second listing keeps the first place
+        auto manager = std::make_unique<UserDataManager>((saveDir_ / "{0}.json").string(), UserDataRegistry::Found());
+        UserDataRegistry::Clear();
+        return manager;
+    }
+
+    fs::path FileOf(const std::string& name) const { return saveDir_ / (name + ".json"); }
+
+    // A first run, then a new process over the same files.
+    std::unique_ptr<UserDataManager> FirstRunThenRestart() {
+        MakeManager()->LoadAll();
+        ResetProcessState();
+        return MakeManager();
+    }
+
+    fs::path root_;
+    fs::path saveDir_;
+};
+
+const std::vector<std::string> kRecordOrder = {"BeautyUserData", "MainViewData", "SettingData", "UserADData",
+                                               "UserShopData"};
+
+TEST_F(UserDataManagerTest, FirstRunCreatesTheDirectoryAndWritesEveryRecordInPriorityOrder) {
+    auto manager = MakeManager();
+    EXPECT_EQ(manager->SaveDirectory(), saveDir_.string());
+    std::vector<std::string> names;
+    for (const auto& record : manager->Records()) names.push_back(record->Name());
+    EXPECT_EQ(names, kRecordOrder);
+
+    manager->LoadAll();
+
+    EXPECT_EQ(Journal(), (std::vector<std::string>{
+                             "defaults:BeautyUserData", "defaults:MainViewData", "defaults:UserADData",
+                             "defaults:UserShopData", "save:BeautyUserData", "save:MainViewData",
+                             "save:UserADData", "save:UserShopData"}));
+    for (const auto& name : kRecordOrder) EXPECT_TRUE(fs::exists(FileOf(name))) << name;
+    EXPECT_EQ(ReadFile(FileOf("MainViewData")),
+              R"({"LevelCounter":1,"StatCount1":0,"StatCount2":0,"RevenueTotal":0.0,"OnceFlag":false,)"
+              R"("FirstReadySent":false,"ResList":[{"ResID":4010001,"ResNum":0},{"ResID":4010002,"ResNum":1}],)"
+              R"("Cohort":"B"})");
+    const std::string settings = ReadFile(FileOf("SettingData"));
+    EXPECT_TRUE(std::regex_match(settings,
+                                 std::regex(R"(\{"MusicOn":true,"SoundOn":true,"Language":10,"IntSetting":0,)"
+                                            R"("UserName":"Player\d{4}","VibrationOn":true,"Option4On":true\})")))
+        << settings;
+    EXPECT_EQ(ReadFile(FileOf("UserShopData")), R"({"Counter":0,"Ids":[]})");
+    // No temporary file is left behind.
+    for (const auto& entry : fs::directory_iterator(saveDir_)) EXPECT_EQ(entry.path().extension(), ".json");
+}
+
+TEST_F(UserDataManagerTest, SettingsSurviveARestart) {
+    auto manager = MakeManager();
+    manager->LoadAll();
+    GameSettings::SetMusic(false);
+    GameSettings::SetSound(true);
+    GameSettings::SetLanguage(6);
+    GameSettings::SetOption4(false);
+    GameSettings::SetUserName("Ada");
+    GameSettings::SetIntSetting(7);
+    manager->SaveAll();
+
+    ResetProcessState();
+    MakeManager()->LoadAll();
+
+    EXPECT_FALSE(GameSettings::MusicOn);
+    EXPECT_TRUE(GameSettings::SoundOn);
+    EXPECT_TRUE(GameSettings::VibrationOn);
+    EXPECT_FALSE(GameSettings::Option4On);
+    EXPECT_EQ(GameSettings::Language, 6);
+    EXPECT_EQ(GameSettings::UserName, "Ada");
+    EXPECT_EQ(GameSettings::IntSetting, 7);
+    ASSERT_TRUE(GameSettings::Record);
+    EXPECT_EQ(GameSettings::Record, SettingData::Instance());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"apply:BeautyUserData", "apply:MainViewData",
+                                                   "apply:UserADData", "apply:UserShopData"}));
+}
+
+TEST_F(UserDataManagerTest, ASettingsFileWithoutUserNameGetsAGeneratedOneThatTheNextSaveWrites) {
+    auto manager = FirstRunThenRestart();
+    WriteFile(FileOf("SettingData"), R"({"MusicOn":false,"SoundOn":true})");
+
+    manager->LoadAll();
+
+    EXPECT_TRUE(std::regex_match(GameSettings::UserName, std::regex(R"(Player\d{4})"))) << GameSettings::UserName;
+    EXPECT_FALSE(GameSettings::MusicOn);
+    // Members the file lacks keep the record's constructor defaults.
+    EXPECT_TRUE(GameSettings::VibrationOn);
+    EXPECT_EQ(GameSettings::Language, 0);
+    manager->SaveAll();
+    EXPECT_NE(ReadFile(FileOf("SettingData")).find("\"UserName\":\"" + GameSettings::UserName + "\""),
+              std::string::npos);
+}
+
+TEST_F(UserDataManagerTest, AMissingSettingsFileKeepsTheClassDefaultsUntilTheNextSave) {
+    auto manager = FirstRunThenRestart();
+    GameSettings::SetMusic(false);  // no earlier load had changed the running values
+    GameSettings::RestoreClassDefaults();
+    fs::remove(FileOf("SettingData"));
+
+    manager->LoadAll();
+    EXPECT_TRUE(GameSettings::MusicOn && GameSettings::SoundOn && GameSettings::VibrationOn &&
+                GameSettings::Option4On);
+    EXPECT_EQ(GameSettings::Language, GameSettings::EnglishLanguage);
+    EXPECT_FALSE(fs::exists(FileOf("SettingData")));
+
+    manager->SaveAll();
+    EXPECT_NE(ReadFile(FileOf("SettingData")).find(R"("Language":10)"), std::string::npos);
+}
+
+// Every way a settings file can be unusable: the file is kept aside byte for byte, the record starts from
+// its defaults at once, the player's other records load as saved, and the next save writes a good file
+// without touching the kept copy.
+TEST_F(UserDataManagerTest, AnUnusableFileIsKeptAsideAndTheOtherRecordsSurvive) {
+    const std::string good = R"({"MusicOn":false,"SoundOn":false,"Language":6,"IntSetting":3,"UserName":"Ada",)"
+                             R"("VibrationOn":false,"Option4On":false})";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"blank", " \n\t"},
+        {"null", "null"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"half-written: one byte short", good.substr(0, good.size() - 1)},
+        {"not JSON", "MusicOn=false"},
+        {"binary garbage", std::string("\x00\xff\x7f{", 4)},
+        {"an array", "[true,false]"},
+        {"a number", "42"},
+        {"a member of the wrong kind", R"({"MusicOn":"no"})"},
+        {"a list of the wrong kind", R"({"UserName":["Ada"]})"},
+        {"an int out of range", R"({"Language":4294967296})"},
+        {"a fraction for an int", R"({"IntSetting":1.5})"},
+        {"two objects", good + good},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(saveDir_);
+        auto manager = MakeManager();
+        manager->LoadAll();
+        FakeMainState::LevelCounter = 17;
+        manager->SaveAll();
+        ResetProcessState();
+
+        WriteFile(FileOf("SettingData"), c.text);
+        manager->LoadAll();
+
+        EXPECT_EQ(FakeMainState::LevelCounter, 17);
+        EXPECT_TRUE(GameSettings::MusicOn);
+        EXPECT_EQ(GameSettings::Language, GameSettings::EnglishLanguage);
+        ASSERT_TRUE(SettingData::Instance());
+        EXPECT_FALSE(fs::exists(FileOf("SettingData")));
+        const fs::path kept = saveDir_ / "SettingData.json.damaged";
+        ASSERT_TRUE(fs::exists(kept));
+        EXPECT_EQ(ReadFile(kept), c.text);
+
+        manager->SaveAll();
+        EXPECT_NE(ReadFile(FileOf("SettingData")).find(R"("MusicOn":true)"), std::string::npos);
+        EXPECT_EQ(ReadFile(kept), c.text);
+    }
+}
+
+TEST_F(UserDataManagerTest, ADamagedMainRecordGivesANewPlayersDefaultsAndKeepsEveryEarlierCopy) {
+    auto manager = FirstRunThenRestart();
+    WriteFile(FileOf("MainViewData"), R"({"LevelCounter":)");
+    manager->LoadAll();
+    WriteFile(FileOf("MainViewData"), R"({"LevelCounter":[)");
+    manager->LoadAll();
+
+    EXPECT_EQ(FakeMainState::LevelCounter, 1);
+    EXPECT_EQ(ReadFile(saveDir_ / "MainViewData.json.damaged"), R"({"LevelCounter":)");
+    EXPECT_EQ(ReadFile(saveDir_ / "MainViewData.json.damaged-2"), R"({"LevelCounter":[)");
+}
+
+TEST_F(UserDataManagerTest, ALeftoverFromAnInterruptedSaveIsIgnoredAndReplaced) {
+    auto manager = MakeManager();
+    manager->LoadAll();
+    GameSettings::SetUserName("Ada");
+    manager->SaveAll();
+    WriteFile(saveDir_ / "SettingData.json.saving", R"({"UserName":"Bo)");
+    ResetProcessState();
+
+    manager->LoadAll();
+    EXPECT_EQ(GameSettings::UserName, "Ada");
+    manager->SaveAll();
+    EXPECT_FALSE(fs::exists(saveDir_ / "SettingData.json.saving"));
+    EXPECT_EQ(GameSettings::UserName, "Ada");
+}
+
+TEST_F(UserDataManagerTest, OneRecordFailingToSaveKeepsItsOldFileAndDoesNotStopTheOthers) {
+    auto manager = MakeManager();
+    manager->LoadAll();
+    const std::string oldSettings = ReadFile(FileOf("SettingData"));
+    // The temporary file cannot be created where a directory stands, nor a directory replaced by a file.
+    fs::create_directory(saveDir_ / "SettingData.json.saving");
+    fs::remove(FileOf("UserADData"));
+    fs::create_directory(FileOf("UserADData"));
+    GameSettings::SetUserName("Changed");
+    TestShopData::Instance()->Counter = 5;
+    FakeMainState::LevelCounter = 9;
+
+    try {
+        manager->SaveAll();
+        ADD_FAILURE() << "a failed save must be reported";
+    } catch (const plat::engine::IOException& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("SettingData"), std::string::npos) << message;
+        EXPECT_NE(message.find("UserADData"), std::string::npos) << message;
+    }
+    EXPECT_EQ(ReadFile(FileOf("SettingData")), oldSettings);
+    EXPECT_EQ(ReadFile(FileOf("UserShopData")), R"({"Counter":5,"Ids":[]})");
+    EXPECT_NE(ReadFile(FileOf("MainViewData")).find(R"("LevelCounter":9)"), std::string::npos);
+}
+
+TEST_F(UserDataManagerTest, ResetAllPutsEveryRecordBackToItsDefaultsOnDisk) {
+    auto manager = MakeManager();
+    manager->LoadAll();
+    FakeMainState::LevelCounter = 40;
+    manager->SaveAll();
+    Journal().clear();
+
+    manager->ResetAll();
+    EXPECT_EQ(FakeMainState::LevelCounter, 1);
+    EXPECT_NE(ReadFile(FileOf("MainViewData")).find(R"("LevelCounter":1,)"), std::string::npos);
+    EXPECT_EQ(Journal().front(), "defaults:BeautyUserData");
+}
+
+TEST_F(UserDataManagerTest, GetFindsARecordByName) {
+    auto manager = MakeManager();
+    ASSERT_NE(manager->Get(SettingData::RecordName), nullptr);
+    EXPECT_EQ(manager->Get(SettingData::RecordName)->Name(), "SettingData");
+    EXPECT_EQ(manager->Get("NoSuchRecord"), nullptr);
+}
+
+class RecordWithoutAttribute : public UserData<RecordWithoutAttribute> {
+public:
+    static constexpr auto JsonFields() { return std::make_tuple(); }
+    std::string Name() override { return "Unnamed"; }
+    void SetDefaults() override {}
+    void Collect() override {}
+    void Apply() override {}
+};
+
+TEST_F(UserDataManagerTest, ARecordClassWithoutAttributeCannotNameItsFile) {
+    RecordWithoutAttribute record;
+    try {
+        record.FileName();
+        ADD_FAILURE() << "expected an error";
+    } catch (const plat::engine::Exception& error) {
+        EXPECT_NE(std::string(error.what()).find("RecordWithoutAttribute"), std::string::npos);
+    }
+}
+
+TEST_F(UserDataManagerTest, AnUnreadableFileIsReportedAndTheOtherRecordsStillLoad) {
+    auto manager = FirstRunThenRestart();
+    // A directory where the file should be opens but cannot be read, whoever runs the test.
+    fs::remove(FileOf("UserADData"));
+    fs::create_directory(FileOf("UserADData"));
+    try {
+        manager->LoadAll();
+        ADD_FAILURE() << "an unreadable file must be reported";
+    } catch (const plat::engine::IOException& error) {
+        EXPECT_NE(std::string(error.what()).find("UserADData"), std::string::npos) << error.what();
+    }
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "apply:UserShopData"), Journal().end());
+}
+
+}  // namespace
+}  // namespace seekpix
