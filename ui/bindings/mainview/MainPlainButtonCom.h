@@ -1,0 +1,28 @@
+#pragma once
+// MainPlainButtonCom (package Panel_MainView, component MainPlainButton): its controllers, children and transitions as fields, bound by
+// name when the toolkit builds it. Used as a component of the Panel_MainView package.
+#include <memory>
+
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GButton.h"
+
+namespace seekpix {
+
+class MainPlainButtonCom : public plat::toolkit::GButton {
+public:
+    static constexpr const char* URL = "ui://frickvydb10";
+    static constexpr const char* PackageName = "Panel_MainView";
+    static constexpr const char* ComponentName = "MainPlainButton";
+
+    std::shared_ptr<plat::toolkit::Controller> m_button;
+
+    // The component built by the object factory; null when it cannot be built, InvalidCastException when
+    // the factory gives another class.
+    static std::shared_ptr<MainPlainButtonCom> CreateInstance();
+
+    MainPlainButtonCom() = default;
+
+    void OnConstruct() override;
+};
+
+}  // namespace seekpix
