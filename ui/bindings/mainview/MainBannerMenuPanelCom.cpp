@@ -12,7 +12,7 @@ std::shared_ptr<MainBannerMenuPanelCom> MainBannerMenuPanelCom::CreateInstance()
 void MainBannerMenuPanelCom::OnConstruct() {
     plat::toolkit::GComponent::OnConstruct();
     m_page = GetController("page");
-    m_intro = GetController("intro");
+    m_introState = GetController("introState");
     m_pageList = GetChildAs<plat::toolkit::GList>("pageList");
     m_bg = GetChildAs<plat::toolkit::GGraph>("bg");
     m_tabBar = GetChildAs<plat::toolkit::GGraph>("tabBar");

@@ -23,7 +23,7 @@ public:
     static constexpr const char* ComponentName = "MainBannerMenuPanel";
 
     std::shared_ptr<plat::toolkit::Controller> m_page;
-    std::shared_ptr<plat::toolkit::Controller> m_intro;
+    std::shared_ptr<plat::toolkit::Controller> m_introState;
     std::shared_ptr<plat::toolkit::GList> m_pageList;
     std::shared_ptr<plat::toolkit::GGraph> m_bg;
     std::shared_ptr<plat::toolkit::GGraph> m_tabBar;
