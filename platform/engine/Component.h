@@ -28,6 +28,8 @@ class Component : public EngineObject {
 public:
     ~Component() override;
 
+    SceneObject& sceneObject() const { return *owner_; }
+    // The first name this accessor had; kept only until the code written against it has moved over.
     SceneObject& gameObject() const { return *owner_; }
     Transform& transform() const;
     const std::string& name() const;

@@ -1,5 +1,7 @@
 #include "platform/engine/Input.h"
 
+#include <deque>
+
 namespace plat::engine {
 namespace {
 

@@ -98,6 +98,9 @@ SceneObject& ObjectTemplate::Build(const nlohmann::json& d, Transform* parent) {
                     continue;
                 }
                 try {
+                    bool enabled = true;
+                    JsonProperties::Read(c, "enabled", enabled);
+                    component->SetEnabled(enabled);
                     component->LoadProperties(c);
                 } catch (const FormatException& e) {
                     throw FormatException("\"" + object.name() + "\" " + type + ": " + e.what());

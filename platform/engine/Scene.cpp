@@ -22,10 +22,10 @@ std::string Scene::path() const {
     return r ? r->path : std::string();
 }
 
-std::vector<Ref<SceneObject>> Scene::GetRootGameObjects() const {
+std::vector<Ref<SceneObject>> Scene::GetRootSceneObjects() const {
     std::vector<Ref<SceneObject>> roots;
     for (auto* o : SceneObject::FindObjectsOfType<Transform>(true))
-        if (!o->parent() && o->gameObject().scene() == *this) roots.emplace_back(&o->gameObject());
+        if (!o->parent() && o->sceneObject().scene() == *this) roots.emplace_back(&o->sceneObject());
     return roots;
 }
 

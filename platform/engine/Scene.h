@@ -21,7 +21,7 @@ public:
     std::string name() const;
     // The file the scene was read from; empty for scenes built in code.
     std::string path() const;
-    std::vector<Ref<SceneObject>> GetRootGameObjects() const;
+    std::vector<Ref<SceneObject>> GetRootSceneObjects() const;
 
     bool operator==(const Scene& o) const { return handle_ == o.handle_; }
 

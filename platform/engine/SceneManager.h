@@ -5,7 +5,7 @@
 // where an object is
 //   { "name": "Background", "tag": "Untagged", "active": true,
 //     "position": [x, y, z], "rotation": degrees, "scale": [x, y, z],
-//     "components": [ { "type": "SpriteRenderer", <the component's properties> }, ... ],
+//     "components": [ { "type": "SpriteRenderer", "enabled": true, <the component's properties> }, ... ],
 //     "children": [ <object>, ... ] }
 // and every key but "name" may be left out. Component types are looked up in ComponentRegistry.
 // Scenes may also be registered from code (RegisterSceneDescription), which takes precedence over files.

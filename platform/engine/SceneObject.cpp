@@ -31,7 +31,7 @@ bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; ) {
         if (!o->activeSelf_) return false;
         const Transform* parent = o->transform_->parent();
-        o = parent ? &parent->gameObject() : nullptr;
+        o = parent ? &parent->sceneObject() : nullptr;
     }
     return true;
 }
@@ -43,7 +43,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 Scene SceneObject::scene() const {
-    return Scene(const_cast<SceneObject*>(this)->transform().root().gameObject().sceneHandle_);
+    return Scene(const_cast<SceneObject*>(this)->transform().root().sceneObject().sceneHandle_);
 }
 
 std::vector<Component*> SceneObject::components() const {
@@ -56,7 +56,7 @@ std::vector<Component*> SceneObject::components() const {
 void SceneObject::VisitPreOrder(const std::function<void(const SceneObject&)>& visit) const {
     visit(*this);
     for (const auto& child : transform_->children_)
-        if (const Transform* t = child.get()) t->gameObject().VisitPreOrder(visit);
+        if (const Transform* t = child.get()) t->sceneObject().VisitPreOrder(visit);
 }
 
 void SceneObject::ForEachObject(const std::function<void(SceneObject&)>& visit) { World::Get().ForEachObject(visit); }
@@ -77,7 +77,7 @@ Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
     return found;
 }
 
-std::vector<Ref<SceneObject>> SceneObject::FindGameObjectsWithTag(std::string_view tag) {
+std::vector<Ref<SceneObject>> SceneObject::FindSceneObjectsWithTag(std::string_view tag) {
     std::vector<Ref<SceneObject>> found;
     ForEachObject([&](SceneObject& o) {
         if (o.tag_ == tag && o.activeInHierarchy()) found.emplace_back(&o);
@@ -96,7 +96,7 @@ void SceneObject::DestroyImmediate(EngineObject* object) {
 }
 
 void SceneObject::DontDestroyOnLoad(SceneObject& object) {
-    object.transform().root().gameObject().sceneHandle_ = SceneManager::DontDestroyOnLoadHandle;
+    object.transform().root().sceneObject().sceneHandle_ = SceneManager::DontDestroyOnLoadHandle;
 }
 
 }  // namespace plat::engine

@@ -16,6 +16,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineObject.h"
+#include "platform/engine/HideFlags.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Scene.h"
 
@@ -23,22 +24,9 @@ namespace plat::engine {
 
 class Transform;
 
-// Flags that keep an object out of saving and out of asset unloading; recorded for the objects that the
-// game creates for its scene singletons.
-enum class HideFlags : std::uint32_t {
-    None = 0,
-    DontSaveInEditor = 1u << 0,
-    DontSaveInBuild = 1u << 1,
-    DontUnloadUnusedAsset = 1u << 2,
-    DontSave = DontSaveInEditor | DontSaveInBuild | DontUnloadUnusedAsset,
-};
-constexpr HideFlags operator|(HideFlags a, HideFlags b) {
-    return static_cast<HideFlags>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-
 class SceneObject final : public EngineObject {
 public:
-    static constexpr const char* DefaultName = "New Game Object";
+    static constexpr const char* DefaultName = "New Scene Object";
     static constexpr const char* Untagged = "Untagged";
 
     // A new active object at the root of the active scene, with only its transform.
@@ -101,7 +89,7 @@ public:
     // --- finding (active objects of the loaded scenes only, in creation order) ---------------------------
     static Ref<SceneObject> Find(std::string_view name);
     static Ref<SceneObject> FindWithTag(std::string_view tag);
-    static std::vector<Ref<SceneObject>> FindGameObjectsWithTag(std::string_view tag);
+    static std::vector<Ref<SceneObject>> FindSceneObjectsWithTag(std::string_view tag);
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
         T* found = nullptr;

@@ -93,14 +93,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const float worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
-    const int sceneOfRoot = root().gameObject().sceneHandle_;
+    const int sceneOfRoot = root().sceneObject().sceneHandle_;
 
     DetachFromParent();
     if (newParent) {
         parent_ = newParent;
         newParent->children_.emplace_back(this);
     } else {
-        gameObject().sceneHandle_ = sceneOfRoot;  // a new root stays in the scene it was in
+        sceneObject().sceneHandle_ = sceneOfRoot;  // a new root stays in the scene it was in
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -114,7 +114,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     // Becoming active through the new parent wakes components created while the object was inactive.
-    if (gameObject().activeInHierarchy()) World::Get().WakeTree(gameObject());
+    if (sceneObject().activeInHierarchy()) World::Get().WakeTree(sceneObject());
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -124,7 +124,7 @@ Transform* Transform::GetChild(int index) const {
 
 Transform* Transform::Find(std::string_view name) const {
     for (const auto& child : children_)
-        if (Transform* t = child.get(); t && t->gameObject().name() == name) return t;
+        if (Transform* t = child.get(); t && t->sceneObject().name() == name) return t;
     return nullptr;
 }
 

@@ -50,7 +50,7 @@ void World::WakeIfReady(Component& component) {
         return;
     }
     // A component on an inactive object wakes when the object becomes active (WakeTree).
-    if (!component.gameObject().activeInHierarchy()) return;
+    if (!component.sceneObject().activeInHierarchy()) return;
     component.awoken_ = true;
     GuardCallback([&] { component.Awake(); });
 }
@@ -92,7 +92,7 @@ void World::RunUpdates() {
 void World::NotifyPause(bool paused) {
     for (const auto& ref : ComponentsInOrder()) {
         Component* c = ref.get();
-        if (c && c->awoken_ && !c->destroyed_ && c->gameObject().activeInHierarchy())
+        if (c && c->awoken_ && !c->destroyed_ && c->sceneObject().activeInHierarchy())
             GuardCallback([&] { c->OnApplicationPause(paused); });
     }
 }
@@ -100,7 +100,7 @@ void World::NotifyPause(bool paused) {
 void World::NotifyQuit() {
     for (const auto& ref : ComponentsInOrder()) {
         Component* c = ref.get();
-        if (c && c->awoken_ && !c->destroyed_ && c->gameObject().activeInHierarchy())
+        if (c && c->awoken_ && !c->destroyed_ && c->sceneObject().activeInHierarchy())
             GuardCallback([&] { c->OnApplicationQuit(); });
     }
 }
@@ -144,7 +144,7 @@ void World::DestroyNow(Component& component) {
     if (component.destroyed_) return;
     component.destroyed_ = true;
     if (component.awoken_) GuardCallback([&] { component.OnDestroy(); });
-    SceneObject& owner = component.gameObject();
+    SceneObject& owner = component.sceneObject();
     if (owner.tearingDown_) return;  // the owner's teardown frees it with the object
     auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
@@ -167,7 +167,7 @@ void World::DestroyNow(SceneObject& object) {
         }
     std::vector<Ref<Transform>> children = object.transform().children_;
     for (const auto& child : children)
-        if (Transform* t = child.get()) DestroyNow(t->gameObject());
+        if (Transform* t = child.get()) DestroyNow(t->sceneObject());
     object.transform().DetachFromParent();
     EraseObject(&object);
 }

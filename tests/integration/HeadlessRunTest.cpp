@@ -18,7 +18,7 @@ struct RunResult {
     std::string output;  // standard output and standard error together
 };
 
-// Runs the built game in a clean environment of its own: no display, a private data folder.
+// Runs the built game in a clean environment of its own: no display, a private home and data folder.
 class GameRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,7 +32,7 @@ protected:
 
     RunResult Run(const std::string& arguments, const std::string& environment = "") const {
         const fs::path out = folder / "output.txt";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + folder.string() + "' " + environment +
+        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" + folder.string() + "' " + environment +
                                     " '" SEEKPIX_BINARY_DIR "/app/seekpix' " + arguments + " > '" + out.string() +
                                     "' 2>&1";
         RunResult r;

@@ -28,7 +28,7 @@ public:
     }
     void Update() override {
         order.push_back("update");
-        if (destroyOnUpdate) SceneObject::Destroy(&gameObject());
+        if (destroyOnUpdate) SceneObject::Destroy(&sceneObject());
     }
     void OnDestroy() override { order.push_back("destroy"); }
     bool destroyOnUpdate = false;

@@ -43,10 +43,21 @@ public:
     void Update() override {
         if (!spawned) {
             spawned = true;
-            gameObject().AddComponent<Recorder>("late");
+            sceneObject().AddComponent<Recorder>("late");
         }
     }
     bool spawned = false;
+};
+
+// Tears down its own object, and another one, from inside its Update.
+class SelfDestroyer : public Component {
+public:
+    Ref<SceneObject> other;
+    void Update() override {
+        calls.push_back("self.Update");
+        SceneObject::DestroyImmediate(other.get());
+        SceneObject::DestroyImmediate(&sceneObject());
+    }
 };
 
 class Lifecycle : public enginetest::EngineFixture {
@@ -178,10 +189,25 @@ TEST_F(Lifecycle, FindsActiveObjectsByNameTagAndComponentType) {
     EXPECT_EQ(SceneObject::Find("item"), first);
     EXPECT_FALSE(SceneObject::Find("hidden"));
     EXPECT_EQ(SceneObject::FindWithTag("Picture"), first);
-    EXPECT_EQ(SceneObject::FindGameObjectsWithTag("Picture").size(), 1u);
-    EXPECT_EQ(&SceneObject::FindObjectOfType<Recorder>()->gameObject(), second.get());
+    EXPECT_EQ(SceneObject::FindSceneObjectsWithTag("Picture").size(), 1u);
+    EXPECT_EQ(&SceneObject::FindObjectOfType<Recorder>()->sceneObject(), second.get());
     EXPECT_EQ(SceneObject::FindObjectsOfType<Recorder>().size(), 1u);
     EXPECT_EQ(SceneObject::FindObjectsOfType<Recorder>(true).size(), 2u);
     first->SetActive(false);
     EXPECT_FALSE(SceneObject::Find("item") == first);
+}
+
+TEST_F(Lifecycle, ObjectsTornDownDuringTheFrameGetNoFurtherHooks) {
+    auto first = SceneObject::Create("first");
+    auto second = SceneObject::Create("second");
+    auto& destroyer = first->AddComponent<SelfDestroyer>();
+    destroyer.other = second;
+    second->AddComponent<Recorder>("second");
+    calls.clear();
+    Frame(0.005);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second.Start", "self.Update", "second.OnDestroy"}));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    Frame(0.005);  // nothing left that could be called
+    EXPECT_EQ(calls.size(), 3u);
 }

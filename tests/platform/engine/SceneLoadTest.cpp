@@ -45,7 +45,7 @@ protected:
              "components": [{"type": "SpriteRenderer", "sortingOrder": 3, "color": [1, 0, 0]},
                             {"type": "NoSuchComponent"}],
              "children": [{"name": "Items", "tag": "ItemsRoot", "active": false,
-                           "components": [{"type": "BoxCollider2D", "size": [2, 1], "offset": [0.5, 0]}]}]}]})");
+                           "components": [{"type": "BoxCollider2D", "size": [2, 1], "offset": [0.5, 0], "enabled": false}]}]}]})");
         SceneManager::RegisterSceneDescription("Broken", R"({"objects": [{"name": 5}]})");
     }
 };
@@ -87,11 +87,12 @@ TEST_F(SceneLoading, AsyncLoadCompletesOnALaterFrameAndReplacesNonSurvivingObjec
 
     Transform* items = background->transform().Find("Items");
     ASSERT_NE(items, nullptr);
-    EXPECT_FALSE(items->gameObject().activeSelf());
+    EXPECT_FALSE(items->sceneObject().activeSelf());
     auto* box = items->GetComponent<BoxCollider2D>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->size, Vector2(2, 1));
-    EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 1u);
+    EXPECT_FALSE(box->enabled());
+    EXPECT_EQ(SceneManager::GetActiveScene().GetRootSceneObjects().size(), 1u);
 }
 
 TEST_F(SceneLoading, FailedLoadsFinishAsFailedAndKeepTheLoadedScene) {
