@@ -49,7 +49,30 @@ void BM_Broadcast(benchmark::State& state) {
     for (auto& l : listeners) EventCenter::RemoveListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
 }
 
+// The same, with listeners whose function is bound when compiled (Callback::Bind).
+void BM_BroadcastBound(benchmark::State& state) {
+    using AmountCallback = Callback<UserResourceType, int>;
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Listener> listeners(count);
+    for (auto& l : listeners) {
+        EventCenter::AddListener(EventId::MainView_AddUserResource, AmountCallback::Bind<&Listener::OnAmount>(&l));
+    }
+    int amount = 0;
+    const std::size_t before = seekpix::bench::AllocationCount();
+    for (auto _ : state) {
+        ++amount;
+        EventCenter::Broadcast(EventId::MainView_AddUserResource, UserResourceType::Gold, amount);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocs_per_op"] = benchmark::Counter(
+        static_cast<double>(seekpix::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    benchmark::DoNotOptimize(listeners.front().sum);
+    // Equal to the runtime form: removal by (target, function) finds them.
+    for (auto& l : listeners) EventCenter::RemoveListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
+}
+
 BENCHMARK(BM_StdFunctionFloor)->Arg(1)->Arg(16);
 BENCHMARK(BM_Broadcast)->Arg(1)->Arg(16);
+BENCHMARK(BM_BroadcastBound)->Arg(1)->Arg(16);
 
 }  // namespace

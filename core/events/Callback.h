@@ -48,6 +48,15 @@ public:
         Store(function);
     }
 
+    // The same listener as Callback(target, Function), equal to it, with the function bound when compiled so
+    // that a call is one indirect jump instead of two. For listeners on hot paths.
+    template <auto Function, class T>
+    static Callback Bind(T* target) {
+        Callback callback(target, Function);
+        callback.invoke_ = &InvokeBound<T, Function>;
+        return callback;
+    }
+
     void operator()(const Args&... args) const { invoke_(target_, function_, args...); }
 
     bool operator==(const Callback& other) const {
@@ -73,6 +82,11 @@ private:
         F function;
         std::memcpy(&function, bytes.data(), sizeof(F));
         (static_cast<T*>(target)->*function)(args...);
+    }
+
+    template <class T, auto Function>
+    static void InvokeBound(void* target, const FunctionBytes&, const Args&... args) {
+        (static_cast<T*>(target)->*Function)(args...);
     }
 
     template <class F>

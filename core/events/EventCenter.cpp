@@ -6,12 +6,6 @@
 
 namespace seekpix {
 
-ListenerTable& EventCenter::Table() {
-    // Never destroyed: listeners may be removed by objects torn down after static destruction begins.
-    static ListenerTable* const table = new ListenerTable();
-    return *table;
-}
-
 void EventCenter::OnListenerAdding(EventId id, const CallbackSignature& signature) {
     const ListenerTable::Entry* entry = Table().Find(id);
     if (entry && entry->list && !SameSignature(entry->list->Signature(), signature)) {

@@ -84,7 +84,10 @@ public:
 
     template <class... A>
     static void Broadcast(EventId id, A&&... args) {
-        BroadcastExact<detail::BroadcastArgumentT<A>...>(id, args...);
+        // Arguments of the signature's own types pass by reference; a string literal becomes one std::string
+        // for the whole broadcast.
+        BroadcastExact<detail::BroadcastArgumentT<A>...>(
+            id, static_cast<const detail::BroadcastArgumentT<A>&>(args)...);
     }
 
     static const ListenerTable& GetListeners() { return Table(); }
@@ -92,14 +95,14 @@ public:
 private:
     friend class EventListenerGroup;
 
-    template <class... Args, class... A>
-    static void BroadcastExact(EventId id, const A&... args) {
+    template <class... Args>
+    static void BroadcastExact(EventId id, const std::type_identity_t<Args>&... args) {
         const ListenerTable::Entry* entry = Table().Find(id);
         if (!entry || !entry->list || !SameSignature(entry->list->Signature(), kCallbackSignature<Args...>)) return;
         // Holding the list keeps it alive and unchanged while listeners add or remove listeners.
         const ListenerListRef held = entry->list;
         for (const auto& listener : static_cast<const ListenerList<Args...>*>(held.get())->Listeners()) {
-            listener(static_cast<const Args&>(args)...);
+            listener(args...);
         }
     }
 
@@ -114,7 +117,12 @@ private:
     static bool SameSignature(const CallbackSignature& a, const CallbackSignature& b) {
         return &a == &b || *a.type == *b.type;
     }
-    static ListenerTable& Table();
+    // Inline, so that a broadcast reaches its list without a call. Never destroyed: listeners may be removed
+    // by objects torn down after static destruction has begun.
+    static ListenerTable& Table() {
+        static ListenerTable* const table = new ListenerTable();
+        return *table;
+    }
     static void OnListenerAdding(EventId id, const CallbackSignature& signature);
     // False when the id has no entry (nothing to remove, and no error).
     static bool OnListenerRemoving(EventId id, const CallbackSignature& signature);

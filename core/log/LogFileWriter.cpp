@@ -78,7 +78,7 @@ void LogFileWriter::CreateNewFileLocked() {
     currentPath_ = PathOf(name);
     std::error_code error;
     currentSize_ = fs::exists(currentPath_, error) ? fs::file_size(currentPath_, error) : 0;
-    if (currentSize_ == 0) AppendLocked(kByteOrderMark, false);
+    if (currentSize_.load() == 0) AppendLocked(kByteOrderMark, false);
     AppendLocked(std::string(HeaderPrefix) + plat::engine::Application::productName() + HeaderMiddle + LocalClock::Format(now, HeaderTimeFormat), true);
 }
 
@@ -110,8 +110,9 @@ void LogFileWriter::Append(const std::string& line) {
 }
 
 void LogFileWriter::CheckRotate() {
+    if (currentSize_.load(std::memory_order_relaxed) < static_cast<std::uintmax_t>(MaxFileSize)) return;
     std::lock_guard lock(mutex_);
-    if (currentSize_ < static_cast<std::uintmax_t>(MaxFileSize)) return;
+    if (currentSize_.load(std::memory_order_relaxed) < static_cast<std::uintmax_t>(MaxFileSize)) return;
     std::error_code error;
     if (!fs::exists(currentPath_, error)) return;
     CreateNewFileLocked();

@@ -5,6 +5,7 @@
 //
 // The size check runs on whatever thread logs, appends run on the main thread; one lock guards the current
 // file's state and every file operation.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -58,7 +59,9 @@ private:
     mutable std::mutex mutex_;
     std::string currentName_;
     std::string currentPath_;
-    std::uintmax_t currentSize_ = 0;  // we are the file's only writer, so the size is known without asking
+    // We are the file's only writer, so the size is known without asking the file system. Written under the
+    // lock; read without it by the size check's fast path, which every logged message takes.
+    std::atomic<std::uintmax_t> currentSize_{0};
 };
 
 }  // namespace seekpix

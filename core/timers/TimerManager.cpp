@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <exception>
 
 #include "platform/engine/Time.h"
 
 namespace seekpix {
+namespace {
+constexpr double kLookNow = -std::numeric_limits<double>::infinity();
+}
 
 double TimerManager::NowMs() {
     // Whole milliseconds first: a nanosecond count since 1970 does not fit a double's mantissa, and rounding it
@@ -54,12 +58,17 @@ int TimerManager::AddTimer(std::function<void()> action, double interval, TimerU
 }
 
 bool TimerManager::RemoveTimer(int id) {
-    for (auto* list : {&timers_, &addedTimers_}) {
-        for (Slot& slot : *list) {
-            if (slot.task.id == id) {
-                slot.task.isRemoved = true;
-                return true;
-            }
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i].task.id == id) {
+            timers_[i].task.isRemoved = true;
+            lookAtMs_[i] = kLookNow;
+            return true;
+        }
+    }
+    for (Slot& slot : addedTimers_) {
+        if (slot.task.id == id) {
+            slot.task.isRemoved = true;
+            return true;
         }
     }
     return false;
@@ -67,13 +76,19 @@ bool TimerManager::RemoveTimer(int id) {
 
 void TimerManager::ResetTimer(int id, std::function<void()> action, double interval, TimerUnit unit, int count,
                               std::function<void(int)> onCatchUp) {
-    for (auto* list : {&timers_, &addedTimers_}) {
-        for (Slot& slot : *list) {
-            if (slot.task.id == id) {
-                nowMs_ = NowMs();
-                slot = MakeSlot(id, std::move(action), interval, unit, count, std::move(onCatchUp));
-                return;
-            }
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (timers_[i].task.id == id) {
+            nowMs_ = NowMs();
+            timers_[i] = MakeSlot(id, std::move(action), interval, unit, count, std::move(onCatchUp));
+            lookAtMs_[i] = kLookNow;
+            return;
+        }
+    }
+    for (Slot& slot : addedTimers_) {
+        if (slot.task.id == id) {
+            nowMs_ = NowMs();
+            slot = MakeSlot(id, std::move(action), interval, unit, count, std::move(onCatchUp));
+            return;
         }
     }
 }
@@ -147,21 +162,27 @@ void TimerManager::Tick() {
     // Wall-clock timers.
     timers_.insert(timers_.end(), std::make_move_iterator(addedTimers_.begin()),
                    std::make_move_iterator(addedTimers_.end()));
+    lookAtMs_.resize(timers_.size(), kLookNow);
     addedTimers_.clear();
     nowMs_ = NowMs();
     bool anyCollected = false;
     const std::size_t count = timers_.size();  // actions add to addedTimers_ only, so this stays the size
     for (std::size_t i = 0; i < count; ++i) {
+        if (nowMs_ < lookAtMs_[i]) continue;
         if (timers_[i].task.isRemoved) {
             timers_[i].collected = true;
             anyCollected = true;
             continue;
         }
-        if (nowMs_ < timers_[i].task.nextFireMs) continue;
+        if (nowMs_ < timers_[i].task.nextFireMs) {
+            lookAtMs_[i] = timers_[i].task.nextFireMs;
+            continue;
+        }
         const std::uint64_t serial = timers_[i].serial;
         std::function<void()> action = std::move(timers_[i].task.action);
         RunGuarded(action);
         Slot& slot = timers_[i];
+        lookAtMs_[i] = kLookNow;  // whatever the action did, the next update looks again
         if (slot.serial != serial) continue;  // the action reset this timer: the new task keeps the id
         slot.task.action = std::move(action);
         TimerTask& task = slot.task;
@@ -173,13 +194,24 @@ void TimerManager::Tick() {
             continue;
         }
         task.nextFireMs += task.intervalMs;
+        if (!task.isRemoved) lookAtMs_[i] = task.nextFireMs;
     }
     if (anyCollected) {
         // The id is freed here and only here, so that an id handed out again meanwhile is never freed twice.
-        for (const Slot& slot : timers_) {
-            if (slot.collected) ReleaseId(slot.task.id);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < timers_.size(); ++i) {
+            if (timers_[i].collected) {
+                ReleaseId(timers_[i].task.id);
+                continue;
+            }
+            if (kept != i) {
+                timers_[kept] = std::move(timers_[i]);
+                lookAtMs_[kept] = lookAtMs_[i];
+            }
+            ++kept;
         }
-        std::erase_if(timers_, [](const Slot& slot) { return slot.collected; });
+        timers_.resize(kept);
+        lookAtMs_.resize(kept);
     }
 
     // Frame timers.
@@ -221,6 +253,7 @@ void TimerManager::CatchUp() {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         TimerTask& task = timers_[i].task;
         if (task.isRemoved || task.intervalMs <= 0) continue;
+        lookAtMs_[i] = kLookNow;
         const double missedRuns = std::trunc((nowMs_ - task.nextFireMs) / task.intervalMs);
         if (missedRuns < 1) continue;
         const int missed = missedRuns >= INT_MAX ? INT_MAX : static_cast<int>(missedRuns);

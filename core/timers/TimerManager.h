@@ -79,6 +79,10 @@ private:
     // Kept by value so that an update walks one contiguous array. A task's action is moved out while it runs,
     // so that the action may reset or remove timers without destroying itself.
     std::vector<Slot> timers_;
+    // Parallel to timers_: before this time the update need not look at the slot (its due time; minus
+    // infinity once anything about the slot changed), so an update of timers that are not due reads only
+    // this array.
+    std::vector<double> lookAtMs_;
     std::vector<Slot> addedTimers_;
     std::uint64_t nextSerial_ = 0;
     int frameCount_ = 0;

@@ -253,6 +253,18 @@ TEST_F(EventCenterTest, ListenerErrorStopsTheBroadcastAndReachesTheBroadcaster) 
     EventCenter::RemoveListener(EventId::Game_RetryLevel, &b, &Recorder::Throw);
 }
 
+TEST_F(EventCenterTest, BoundListenersEqualTheirRuntimeForm) {
+    EventCenter::AddListener(EventId::Game_FindOneItem, Callback<int>::Bind<&Recorder::OnInt>(&a));
+    EventCenter::AddListener(EventId::Game_FindOneItem, &b, &Recorder::OnInt);
+    EventCenter::Broadcast(EventId::Game_FindOneItem, 4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:4", "b:4"}));
+    EXPECT_TRUE(Callback<int>::Bind<&Recorder::OnInt>(&a) == Callback<int>(&a, &Recorder::OnInt));
+    EXPECT_FALSE(Callback<int>::Bind<&Recorder::OnInt>(&a) == Callback<int>(&b, &Recorder::OnInt));
+    EventCenter::RemoveListener(EventId::Game_FindOneItem, &a, &Recorder::OnInt);
+    EventCenter::RemoveListener(EventId::Game_FindOneItem, Callback<int>::Bind<&Recorder::OnInt>(&b));
+    EXPECT_FALSE(EventCenter::GetListeners().Contains(EventId::Game_FindOneItem));
+}
+
 void FreeListener(int) {}
 
 TEST_F(EventCenterTest, FreeFunctionsAreListenersToo) {

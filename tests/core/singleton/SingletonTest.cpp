@@ -27,6 +27,7 @@ class SlowService : public Singleton<SlowService> {
 };
 
 TEST(SingletonTest, ThreadsAskingAtOnceCreateOneObject) {
+    if (SlowService::HasInstance()) GTEST_SKIP() << "the instance of an earlier repetition lives on";
     constexpr int kThreads = 8;
     std::barrier start(kThreads);
     std::vector<SlowService*> seen(kThreads);
@@ -52,6 +53,7 @@ class FailsOnce : public Singleton<FailsOnce> {
 };
 
 TEST(SingletonTest, ConstructorErrorLeavesNoInstanceAndReleasesTheLock) {
+    if (FailsOnce::HasInstance()) GTEST_SKIP() << "the instance of an earlier repetition lives on";
     EXPECT_THROW(FailsOnce::Instance(), std::runtime_error);
     EXPECT_FALSE(FailsOnce::HasInstance());
     FailsOnce& created = FailsOnce::Instance();

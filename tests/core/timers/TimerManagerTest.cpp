@@ -152,6 +152,22 @@ TEST_F(TimerManagerTest, ActionResettingItsOwnTimerKeepsTheIdAndTheNewSchedule) 
     EXPECT_FALSE(IdActive(id));
 }
 
+// Changes made between updates to timers that an update has already seen must still be seen.
+TEST_F(TimerManagerTest, ResetAndRemovalBetweenUpdatesTakeEffect) {
+    int slow = 0, doomed = 0;
+    const int slowId = manager.AddTimer(Count(slow), 10, TimerUnit::Second, -1);
+    const int doomedId = manager.AddTimer(Count(doomed), 2, TimerUnit::Second, -1);
+    TickAt(1);
+    manager.ResetTimer(slowId, Count(slow), 1, TimerUnit::Second, -1);  // now due at 2 s, not 10 s
+    manager.RemoveTimer(doomedId);
+    TickAt(2);
+    EXPECT_EQ(slow, 1);
+    EXPECT_EQ(doomed, 0);
+    EXPECT_FALSE(IdActive(doomedId));
+    TickAt(3);
+    EXPECT_EQ(slow, 2);
+}
+
 TEST_F(TimerManagerTest, ActionErrorsAreLoggedAndTheTimerKeepsItsSchedule) {
     int runs = 0;
     manager.AddTimer(
