@@ -61,7 +61,10 @@ ObjectManager::ObjectRef ObjectManager::Spawn(std::string_view path) {
         ObjectRef copy;
         if (templ) {
             try {
-                copy = templ->Instantiate();
+                // Sprites named by the template load through the resource manager like any other asset.
+                copy = templ->Instantiate(nullptr, [&resources](const std::string& spritePath) {
+                    return std::shared_ptr<const plat::engine::Sprite>(resources.LoadAsset<plat::engine::Sprite>(spritePath));
+                });
             } catch (const plat::engine::Exception& error) {
                 ReportResourceError("ObjectManager: template cannot be instantiated: " + std::string(path) + ": " +
                                     error.what());

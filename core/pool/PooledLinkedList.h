@@ -73,7 +73,8 @@ public:
     }
 
     void Remove(Node* node) {
-        if (!node) return;
+        // A node that is not linked here (no predecessor, not the head) would otherwise take the head with it.
+        if (!node || (!node->Prev && node != head_.get())) return;
         std::shared_ptr<Node> owned = Detach(node);
         owned->Value = T{};
         nodePool_.Recycle(std::move(owned));

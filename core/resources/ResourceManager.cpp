@@ -100,7 +100,7 @@ int ResourceManager::Touch(const std::shared_ptr<ResItem>& item) {
     item->LastUseTime = Now();
     // A record with a holder again must not be trimmed: that would unload an asset in use and destroy the
     // live objects made from it.
-    evictionList_.Remove(item);
+    if (evictionList_.Count() > 0) evictionList_.Remove(item);
     return item->RefCount;
 }
 

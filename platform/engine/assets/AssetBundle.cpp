@@ -16,10 +16,11 @@
 namespace plat::engine {
 namespace {
 
-// Open bundles, for GetAllLoadedAssetBundles and the unused-asset collection. Main thread only.
+// Open bundles, for GetAllLoadedAssetBundles and the unused-asset collection. Main thread only. Never
+// destroyed: bundles held by other statics may be destroyed at exit after it would have been.
 std::vector<std::weak_ptr<AssetBundle>>& OpenBundles() {
-    static std::vector<std::weak_ptr<AssetBundle>> bundles;
-    return bundles;
+    static auto* bundles = new std::vector<std::weak_ptr<AssetBundle>>();
+    return *bundles;
 }
 
 void Forget(const AssetBundle* bundle) {

@@ -5,9 +5,10 @@
 namespace plat::engine {
 namespace {
 
+// Never destroyed: textures held by other statics may be destroyed at exit after it would have been.
 std::unordered_map<const Texture2D*, const TextureAsset*>& Owners() {
-    static std::unordered_map<const Texture2D*, const TextureAsset*> owners;
-    return owners;
+    static auto* owners = new std::unordered_map<const Texture2D*, const TextureAsset*>();
+    return *owners;
 }
 
 }  // namespace

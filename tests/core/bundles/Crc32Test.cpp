@@ -28,3 +28,20 @@ TEST(Crc32, TextAndByteFormsAgree) {
     // An embedded NUL is part of the text, not its end.
     EXPECT_NE(Crc32::Compute(std::string("a\0b", 3)), Crc32::Compute("a"));
 }
+
+TEST(Crc32, AgreesWithTheBitwiseDefinitionAtEveryLengthAndAlignment) {
+    // The definition, one bit at a time, against the table-driven code for lengths around the 4-byte steps.
+    auto bitwise = [](const unsigned char* p, std::size_t n) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < n; ++i) {
+            crc ^= static_cast<std::uint32_t>(p[i]) << 24;
+            for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+        return crc;
+    };
+    unsigned char buffer[64];
+    for (std::size_t i = 0; i < sizeof buffer; ++i) buffer[i] = static_cast<unsigned char>(i * 37 + 11);
+    for (std::size_t offset = 0; offset < 4; ++offset)
+        for (std::size_t n = 0; n + offset <= sizeof buffer; ++n)
+            ASSERT_EQ(Crc32::Compute(buffer + offset, n), bitwise(buffer + offset, n)) << offset << "+" << n;
+}

@@ -49,6 +49,15 @@ TEST(PooledLinkedList, KeepsBothDirectionsConsistent) {
     EXPECT_EQ(list.Tail(), nullptr);
     EXPECT_EQ(list.AddFirstNode(nullptr), nullptr);
     list.Remove(nullptr);
+
+    // Removing a node a second time (it waits unlinked in the node pool) leaves the list as it is.
+    list.AddFirst(5);
+    auto* six = list.AddLast(6);
+    list.Remove(six);
+    list.Remove(six);
+    list.MoveToHead(six);
+    EXPECT_EQ(Forward(list), (std::vector{5}));
+    EXPECT_EQ(list.Count(), 1);
 }
 
 TEST(PooledLinkedList, ALongListIsDestroyedWithoutRecursion) {

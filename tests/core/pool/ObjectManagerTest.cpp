@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/assets/TemplateAsset.h"
 #include "core/resources/ResourceTestBundles.h"
 
@@ -27,11 +29,17 @@ protected:
                                      .Template("Effect.template", "Effect")
                                      .Add(plat::engine::AssetKind::Template, "Broken.template",
                                           resourcetest::Bytes(R"({"name": "B", "components": [{"type": "SpriteRenderer", "sortingOrder": "x"}]})"))
+                                     .Add(plat::engine::AssetKind::Template, "Pictured.template",
+                                          resourcetest::Bytes(R"({"name": "P", "components": [{"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/dot.png"}],
+                                              "children": [{"name": "C"}, {"name": "D", "components": [{"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/missing.png"}, {"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/dot.png"}]}]})"))
+                                     .Texture("dot.png", 10, 20)
                                      .Text("a.txt", "a"));
         List(MarkerPath, "templates");
         List(EffectPath, "templates");
         List("Assets/GameRes/Templates/Broken.template", "templates");
         List(TextPath, "templates");
+        List("Assets/GameRes/Templates/Pictured.template", "templates");
+        List("Assets/GameRes/Sprites/dot.png", "templates");
         Init();
     }
     int RefCount(const char* path) {
@@ -49,7 +57,7 @@ protected:
 TEST_F(ObjectManagerTest, ASpawnAfterReleaseGivesBackTheSameObjectWithOneTemplateLoad) {
     auto first = Pool().Spawn(MarkerPath);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->name(), "Marker(Clone)");
+    EXPECT_EQ(first->name(), "Marker-copy");
     auto templateAsset = Resources().LoadAsset<plat::engine::TemplateAsset>(MarkerPath);
     Resources().DecRef(Crc32::Compute(MarkerPath));
     EXPECT_EQ(RefCount(MarkerPath), 1);
@@ -176,4 +184,17 @@ TEST_F(ObjectManagerTest, ADeadHandedOutCopyIsDroppedByThePurge) {
     EXPECT_EQ(RefCount(EffectPath), 1);
     EXPECT_TRUE(Pool().ReleaseList({kept}, true));
     EXPECT_EQ(Pool().Records().SpawnedCount(), 0);
+}
+
+TEST_F(ObjectManagerTest, SpritesNamedByATemplateAreLoadedIntoItsRenderers) {
+    auto object = Pool().Spawn("Assets/GameRes/Templates/Pictured.template");
+    ASSERT_TRUE(object);
+    auto* root = object->GetComponent<plat::engine::SpriteRenderer>();
+    ASSERT_TRUE(root && root->sprite);
+    EXPECT_EQ(root->sprite->texture->height, 20);
+    auto renderers = object->transform().GetChild(1)->sceneObject().GetComponents<plat::engine::SpriteRenderer>();
+    ASSERT_EQ(renderers.size(), 2u);
+    EXPECT_FALSE(renderers[0]->sprite);  // a path the manifest lacks leaves the renderer without a sprite
+    EXPECT_EQ(renderers[1]->sprite, root->sprite);
+    EXPECT_EQ(RefCount("Assets/GameRes/Sprites/dot.png"), 2);
 }

@@ -62,7 +62,7 @@ TEST_F(AssetBundleTest, TemplatesInstantiateWithTheirComponents) {
     ASSERT_TRUE(templ);
     auto copy = templ->Instantiate();
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->name(), "Marker(Clone)");
+    EXPECT_EQ(copy->name(), "Marker-copy");
     ASSERT_TRUE(copy->GetComponent<SpriteRenderer>());
     EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sortingOrder, 3);
     EXPECT_TRUE(bundle->LoadAsset<ObjectTemplate>("Marker.template"));
@@ -115,4 +115,15 @@ TEST_F(AssetBundleTest, FilesOpenAtTheirOffsetAndBadFilesGiveNone) {
     EXPECT_FALSE(AssetBundle::LoadFromFile(path.string() + ".missing"));
     std::filesystem::remove(path);
     EXPECT_GE(Count(LogType::Error), 3);
+}
+
+TEST_F(AssetBundleTest, ADeeplyNestedTemplateIsRefusedNotRecursedInto) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += R"({"name": "n", "children": [)";
+    assettest::EntrySet nested;
+    nested.Add(AssetKind::Template, "Deep.template", assettest::Bytes(deep));
+    auto bundle = AssetBundle::LoadFromMemory(BundleContainer::Write(nested.entries), "deep");
+    ASSERT_TRUE(bundle);
+    EXPECT_FALSE(bundle->LoadAsset<TemplateAsset>("Deep.template"));
+    EXPECT_EQ(Count(LogType::Error), 1);
 }
