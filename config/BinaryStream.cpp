@@ -303,7 +303,7 @@ std::vector<std::uint8_t> BinaryStream::ReadBytes(std::int32_t count) {
 }
 
 std::vector<char16_t> BinaryStream::ReadChars(std::int32_t count) {
-    if (count < 0) throw ArgumentOutOfRangeException("character count must not be negative");
+    if (count < 0) throw ArgumentException("character count must not be negative");
     std::vector<char16_t> out;
     out.reserve(SafeReserve(count, 1));
     // Bytes taken from the stream but not yet used: an invalid continuation byte starts the next character.

@@ -236,13 +236,13 @@ private:
 
     template <class T>
     T ReadScalar() {
-        T value;
+        T value{};
         if constexpr (sizeof(T) == 1) {
-            std::uint8_t byte;
+            std::uint8_t byte = 0;
             ReadExact(&byte, 1);
             std::memcpy(&value, &byte, 1);
         } else {
-            unsigned char raw[sizeof(T)];
+            unsigned char raw[sizeof(T)] = {};
             ReadExact(raw, sizeof(T));
             if constexpr (std::endian::native == std::endian::big) ReverseBytes(raw, sizeof(T));
             std::memcpy(&value, raw, sizeof(T));

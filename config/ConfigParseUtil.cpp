@@ -84,11 +84,15 @@ float ConfigParseUtil::ParseFloat(std::string_view piece) {
 std::vector<std::int32_t> ConfigParseUtil::SplitToIntList(std::string_view text, char separator) {
     std::vector<std::int32_t> values;
     if (text == EmptyListText) return values;
-    for (std::string_view piece : Split(text, separator)) {
-        if (piece == BinaryStream::DefaultFieldText) continue;
-        values.push_back(ParseInt(piece));
+    // Every row of a level table reads one of these: walk the pieces in place rather than listing them.
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        const std::string_view piece = text.substr(start, at == std::string_view::npos ? text.npos : at - start);
+        if (piece != BinaryStream::DefaultFieldText) values.push_back(ParseInt(piece));
+        if (at == std::string_view::npos) return values;
+        start = at + 1;
     }
-    return values;
 }
 
 std::vector<std::string> ConfigParseUtil::SplitToStringList(std::string_view text, char separator) {

@@ -8,6 +8,7 @@
 //
 // From that one list come the row class's fields, its reader, its column descriptors and the visitor that
 // the table compiler writes with, so a column can never differ between the writer and the reader.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -41,6 +42,10 @@ public:
     void Load() {
         BinaryStream stream = ConfigLoader::OpenTable(Table::FileName);
         const std::int32_t count = stream.ReadInt32();
+        // Every row takes at least its 4-byte id, so the payload bounds how many rows a count can mean.
+        if (count > 0)
+            Rows.reserve(Rows.size() + std::min<std::size_t>(static_cast<std::size_t>(count),
+                                                             static_cast<std::size_t>(stream.Length() - stream.Position()) / 4));
         for (std::int32_t i = 0; i < count; ++i) {
             auto row = std::make_shared<Row>();
             row->Read(stream);

@@ -1,5 +1,7 @@
 #include "config/Utf8.h"
 
+#include <cstring>
+
 namespace seekpix {
 
 namespace {
@@ -58,14 +60,22 @@ std::size_t Utf8::DecodeOne(const std::uint8_t* bytes, std::size_t count, char32
 bool Utf8::IsValid(const std::uint8_t* bytes, std::size_t count) {
     std::size_t i = 0;
     while (i < count) {
-        if (bytes[i] < 0x80) {
-            ++i;
-            continue;
+        // Runs of ASCII, the bulk of most texts, are checked eight bytes at a time.
+        if (count - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
         }
-        char32_t cp = 0;
-        const std::size_t used = DecodeOne(bytes + i, count - i, cp, true);
-        if (cp == ReplacementChar && used == 1) return false;
-        i += used;
+        const std::uint8_t lead = bytes[i];
+        const std::size_t length = SequenceLength(lead);
+        if (length == 0 || count - i < length) return false;
+        if (length > 1 && !SecondByteOk(lead, bytes[i + 1])) return false;
+        for (std::size_t k = 2; k < length; ++k)
+            if ((bytes[i + k] & 0xC0) != 0x80) return false;
+        i += length;
     }
     return true;
 }

@@ -47,7 +47,7 @@ TEST(BinaryStreamRead, EndOfDataAndBadCounts) {
 
     BinaryStream bytes(Hex("01 02"));
     EXPECT_THROW(bytes.ReadBytes(-1), ex::OverflowException);
-    EXPECT_THROW(bytes.ReadChars(-1), ex::ArgumentOutOfRangeException);
+    EXPECT_THROW(bytes.ReadChars(-1), ex::ArgumentException);
     // A huge count that the data cannot back fails as end of data, before anything is allocated.
     EXPECT_THROW(bytes.ReadBytes(std::numeric_limits<std::int32_t>::max()), ex::EndOfDataException);
     BinaryStream hugeText(Hex("FF FF FF 7F 61"));

@@ -76,7 +76,10 @@ std::vector<typename Table::RowType> TableCompiler::ParseRows(std::string_view c
     for (std::size_t c = 0; headerOk && c < columnCount; ++c) headerOk = header.Cells[c] == Row::Columns[c].Name;
     if (!headerOk) {
         std::string expected;
-        for (std::size_t c = 0; c < columnCount; ++c) expected += (c ? "," : "") + std::string(Row::Columns[c].Name);
+        for (std::size_t c = 0; c < columnCount; ++c) {
+            if (c > 0) expected.push_back(',');
+            expected += Row::Columns[c].Name;
+        }
         throw TableSourceError(source + ":" + std::to_string(header.Line) + ": header must be " + expected);
     }
 
