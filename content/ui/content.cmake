@@ -1,7 +1,9 @@
 # UI packages: every folder of content/ui that holds "<PackageName>.package.json" sources is compiled by
 # uipkg into SEEKPIX_STAGING_DIR/ui/<Folder>/ (one "<PackageName>.uipkg" per package, plus its images and
-# fonts), with a listing for the packer: the descriptions go to bundle "<folder>_uidesc", the images and
-# fonts to "<folder>_uires" (<folder> lower-cased). Packages that share a folder share both bundles.
+# fonts), with a listing for the packer: the descriptions (kind "text") go to bundle "<folder>_uidesc.ab",
+# the images ("texture") and fonts ("font") to "<folder>_uires.ab" (<folder> lower-cased). Packages that
+# share a folder share both bundles. Asset paths are "ui/<Folder>/<file>"; the toolkit finds each asset in
+# its bundle by the file name.
 file(GLOB seekpix_ui_folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*)
 foreach(dir IN LISTS seekpix_ui_folders)
   if(NOT IS_DIRECTORY ${dir})

@@ -14,6 +14,9 @@ GComponent::GComponent() = default;
 
 GComponent::~GComponent() {
     for (auto& child : children_) child->parent_ = nullptr;
+    // Screens may keep a controller or transition longer than the component itself.
+    for (auto& c : controllers_) c->parent_ = nullptr;
+    for (auto& t : transitions_) t->OnOwnerDestroyed();
 }
 
 GObject& GComponent::AddChild(const std::shared_ptr<GObject>& child) { return AddChildAt(child, numChildren()); }
@@ -132,15 +135,16 @@ GObject* GComponent::HitTest(Vec2 local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         GObject& child = **it;
         if (!child.effectiveVisible() || !child.touchable()) continue;
-        const Matrix2D m = child.LocalTransform();
-        if (!m.Invertible()) continue;
-        if (GObject* hit = child.HitTest(m.Inverse().Apply(content))) return hit;
+        Vec2 childLocal;
+        if (!child.ParentToLocal(content, childLocal)) continue;
+        if (GObject* hit = child.HitTest(childLocal)) return hit;
     }
     return opaque_ && inside ? this : nullptr;
 }
 
 void GComponent::Dispose() {
     if (isDisposed()) return;
+    const std::shared_ptr<GObject> keep = weak_from_this().lock();
     for (auto& t : transitions_) t->OnOwnerDisposed();
     GObject::Dispose();
     const auto children = children_;

@@ -24,6 +24,7 @@ public:
 
     std::string defaultItem;  // "ui://" address of the item made by numItems
     ItemRenderer itemRenderer;
+    // Pagination lays the items out like SingleRow (one page after another), which is how pagers use it.
     ListLayoutType layout = ListLayoutType::SingleColumn;
     ListSelectionMode selectionMode = ListSelectionMode::Single;
     int lineGap = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/toolkit/GComponent.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/GTween.h"
 #include "platform/toolkit/Gear.h"
@@ -99,6 +100,13 @@ Matrix2D GObject::LocalTransform() const {
     return m;
 }
 
+bool GObject::TransformedParentToLocal(Vec2 p, Vec2& local) const {
+    const Matrix2D m = LocalTransform();
+    if (!m.Invertible()) return false;
+    local = m.Inverse().Apply(p);
+    return true;
+}
+
 Matrix2D GObject::GlobalTransform() const {
     Matrix2D m = LocalTransform();
     for (const GComponent* p = parent_; p; p = p->parent_) m = p->LocalTransform() * p->ChildrenTransform() * m;
@@ -180,10 +188,15 @@ GTweener& GObject::TweenMoveOnPath(std::shared_ptr<GPath> path, float duration) 
     return StartTween(*this, GTween::To(0, 1, duration), TweenProperty::XY).SetPath(std::move(path));
 }
 
+std::uint64_t GObject::tweenTarget() const { return plat::tween::TargetIdOf(this); }
+
 void GObject::Dispose() {
     if (disposed_) return;
+    // The parent may hold the only reference; removal from it must not free the object mid-disposal.
+    const std::shared_ptr<GObject> keep = weak_from_this().lock();
     disposed_ = true;
-    GTween::Kill(this, false);
+    // One kill covers the toolkit's tweens and the game's tweens of the engine made for this object.
+    plat::tween::TweenManager::Kill(tweenTarget(), false);
     RemoveFromParent();
     for (GObject* target : sizeTargets_) std::erase(target->sizeDependents_, this);
     for (GObject* dependent : sizeDependents_) std::erase(dependent->sizeTargets_, this);

@@ -3,6 +3,7 @@
 // gears, a size relation, events and disposal. Objects are shared (the tree, views held by screens and
 // tweens all refer to them); a disposed object is detached, has no children and stays inert.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,16 @@ public:
     // --- conversion ----------------------------------------------------------------------------------
     // Local to parent space.
     Matrix2D LocalTransform() const;
+    // A point of the parent's content space in this object's local space; false when the transform is
+    // degenerate (zero scale). Cheap for the common unscaled, unrotated object.
+    bool ParentToLocal(Vec2 parentPoint, Vec2& local) const {
+        if (scale_.x == 1 && scale_.y == 1 && rotation_ == 0) {
+            local = {parentPoint.x - (pivotAsAnchor_ ? x_ - pivot_.x * width_ : x_),
+                     parentPoint.y - (pivotAsAnchor_ ? y_ - pivot_.y * height_ : y_)};
+            return true;
+        }
+        return TransformedParentToLocal(parentPoint, local);
+    }
     // Local to global (screen pixels, the UI root's scale included).
     Matrix2D GlobalTransform() const;
     Vec2 LocalToGlobal(Vec2 p) const;
@@ -114,6 +125,8 @@ public:
     EventListener onTouchEnd;
 
     // --- tweens (ended without their completion callbacks when the object is disposed) ---------------
+    // The target id under which tweens of the tween engine animate this object; disposal kills them.
+    std::uint64_t tweenTarget() const;
     GTweener& TweenMove(Vec2 end, float duration);
     GTweener& TweenMoveX(float end, float duration);
     GTweener& TweenMoveY(float end, float duration);
@@ -137,6 +150,7 @@ public:
     Rect LocalBounds() const { return {0, 0, width_, height_}; }
 
 protected:
+    bool TransformedParentToLocal(Vec2 parentPoint, Vec2& local) const;
     virtual void HandleSizeChanged() {}
     virtual void HandlePositionChanged() {}
 

@@ -1,9 +1,14 @@
 #pragma once
-// A smooth spline through points (centripetal-free Catmull-Rom: the curve passes every point in order),
-// sampled by arc length so that a linear tween along it moves at an even speed.
+// A smooth path through points in UI space (the curve passes every point in order), sampled at constant
+// speed so that a linear tween along it moves evenly. Backed by the tween engine's spline.
+#include <memory>
 #include <vector>
 
 #include "platform/toolkit/Vec2.h"
+
+namespace plat::tween {
+class SplinePath;
+}
 
 namespace plat::toolkit {
 
@@ -16,18 +21,14 @@ public:
     void Clear();
     bool empty() const { return points_.empty(); }
     const std::vector<Vec2>& points() const { return points_; }
-    float length() const { return totalLength_; }
+    float length() const;
 
     // The point at t in [0, 1] of the path's length: t = 0 is the first point, t = 1 the last.
     Vec2 PointAt(float t) const;
 
 private:
-    Vec2 SegmentPoint(std::size_t segment, float u) const;
-
     std::vector<Vec2> points_;
-    std::vector<float> cumulative_;  // arc length at the end of each sample
-    std::vector<Vec2> samples_;
-    float totalLength_ = 0;
+    std::shared_ptr<const plat::tween::SplinePath> spline_;
 };
 
 }  // namespace plat::toolkit

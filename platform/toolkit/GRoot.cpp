@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/toolkit/GLoader3D.h"
 #include "platform/toolkit/GTween.h"
 #include "platform/toolkit/Stage.h"
 #include "platform/toolkit/Timers.h"
@@ -50,6 +51,7 @@ void GRoot::UpdateScale() {
 void GRoot::Advance(float deltaSeconds) {
     Stage::inst().ProcessEvents();
     GTween::Update(deltaSeconds);
+    GLoader3D::UpdateAll(deltaSeconds);
     Timers::inst().Update(deltaSeconds);
 }
 

@@ -23,7 +23,8 @@ public:
                                ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
     float contentScaleFactor() const { return scale().x; }
 
-    // The UI step of a frame: stage events, then tweens and transitions, then UI timers, on game time.
+    // The UI step of a frame: stage events, then tweens and transitions, skeleton loaders, then UI timers,
+    // on game time.
     void Advance(float deltaSeconds);
 
     // Disposes every view, clears the stage, tweens and timers and returns to a 1:1 scale (tests, shutdown).

@@ -2,25 +2,39 @@
 
 #include <vector>
 
+#include "platform/toolkit/GObject.h"
+#include "platform/tween/TweenManager.h"
+
 namespace plat::toolkit {
 namespace {
 
-std::vector<std::unique_ptr<GTweener>>& Tweens() {
-    static std::vector<std::unique_ptr<GTweener>> tweens;
-    return tweens;
+// The toolkit's tweens still alive, for lookups by key; each is owned by its engine tween.
+std::vector<std::weak_ptr<GTweener>>& Live() {
+    static std::vector<std::weak_ptr<GTweener>> live;
+    return live;
+}
+
+std::vector<std::shared_ptr<GTweener>> Running() {
+    std::erase_if(Live(), [](const std::weak_ptr<GTweener>& w) {
+        const auto t = w.lock();
+        return !t || !t->active();
+    });
+    std::vector<std::shared_ptr<GTweener>> out;
+    for (const auto& w : Live())
+        if (auto t = w.lock()) out.push_back(std::move(t));
+    return out;
 }
 
 }  // namespace
 
-// GTween is a friend of GTweener; these helpers reach its fields through it.
 GTweener& GTween::To(const std::array<float, 4>& start, const std::array<float, 4>& end, float duration) {
-    auto tween = std::make_unique<GTweener>();
+    auto tween = std::make_shared<GTweener>();
     tween->start_ = start;
     tween->end_ = end;
     tween->value_ = start;
-    tween->duration_ = duration;
-    Tweens().push_back(std::move(tween));
-    return *Tweens().back();
+    tween->Start(duration);
+    Live().push_back(tween);
+    return *tween;  // kept alive by the engine tween's callbacks
 }
 
 GTweener& GTween::To(float start, float end, float duration) {
@@ -34,49 +48,32 @@ GTweener& GTween::To(Vec2 start, Vec2 end, float duration) {
 GTweener& GTween::DelayedCall(float delay) { return To(0, 0, 0).SetDelay(delay); }
 
 bool GTween::IsTweening(const GObject* target) {
-    for (const auto& t : Tweens())
-        if (!t->ended_ && t->hasTarget_ && t->target() == target) return true;
-    return false;
+    return target && plat::tween::TweenManager::IsTweening(target->tweenTarget());
 }
 
 bool GTween::IsTweening(const void* key) {
-    for (const auto& t : Tweens())
-        if (!t->ended_ && t->key_ == key) return true;
+    for (const auto& t : Running())
+        if (t->key() == key) return true;
     return false;
 }
 
 void GTween::Kill(const GObject* target, bool complete) {
-    if (!target) return;
-    const std::size_t n = Tweens().size();
-    for (std::size_t i = 0; i < n && i < Tweens().size(); ++i) {
-        GTweener& t = *Tweens()[i];
-        if (!t.ended_ && t.hasTarget_ && t.target() == target) t.Kill(complete);
-    }
+    if (target) plat::tween::TweenManager::Kill(target->tweenTarget(), complete);
 }
 
 void GTween::KillByKey(const void* key, bool complete) {
     if (!key) return;
-    const std::size_t n = Tweens().size();
-    for (std::size_t i = 0; i < n && i < Tweens().size(); ++i) {
-        GTweener& t = *Tweens()[i];
-        if (!t.ended_ && t.key_ == key) t.Kill(complete);
-    }
+    for (const auto& t : Running())
+        if (t->key() == key) t->Kill(complete);
 }
 
-int GTween::runningCount() {
-    int n = 0;
-    for (const auto& t : Tweens())
-        if (!t->ended_) ++n;
-    return n;
-}
+int GTween::runningCount() { return static_cast<int>(Running().size()); }
 
-void GTween::Update(float dt) {
-    // Tweens started by callbacks during this update begin advancing on the next one.
-    const std::size_t n = Tweens().size();
-    for (std::size_t i = 0; i < n; ++i) Tweens()[i]->Advance(dt);
-    std::erase_if(Tweens(), [](const std::unique_ptr<GTweener>& t) { return t->ended_; });
-}
+void GTween::Update(float dt) { plat::tween::TweenManager::Update(dt); }
 
-void GTween::Clear() { Tweens().clear(); }
+void GTween::Clear() {
+    plat::tween::TweenManager::KillAll(false);
+    Live().clear();
+}
 
 }  // namespace plat::toolkit

@@ -1,6 +1,9 @@
 #pragma once
-// The toolkit's tween service: UI object tweens and transitions run on it. Advanced once per frame with game
-// time by GRoot::Advance. Tweens of a disposed object are ended without their completion callbacks.
+// The toolkit's tweens: UI object tweens and transitions, on the tween engine. GRoot::Advance advances the
+// tween engine once per frame with game time (the UI step of the frame), so the game's own tweens of the
+// engine advance there too. Tweens of a disposed object are ended without their completion callbacks.
+// The GTweener a call returns is for configuring the tween at once: it is freed after the tween ends, so
+// code that wants to end a tween later does so through Kill by target or by key.
 #include <memory>
 
 #include "platform/toolkit/GTweener.h"
@@ -20,10 +23,12 @@ public:
     // Ends every tween of the target (or key); with complete, their end values and completions apply.
     static void Kill(const GObject* target, bool complete = false);
     static void KillByKey(const void* key, bool complete = false);
+    // The toolkit's tweens running now.
     static int runningCount();
 
+    // Advances the tween engine.
     static void Update(float dt);
-    // Drops every tween without callbacks (tests, shutdown).
+    // Ends every tween of the engine without callbacks (tests, shutdown).
     static void Clear();
 };
 

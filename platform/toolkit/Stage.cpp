@@ -49,13 +49,13 @@ void Stage::ProcessEvents() {
 
 GObject* Stage::HitTest(Vec2 global) const {
     GRoot& root = GRoot::inst();
-    const Matrix2D m = root.LocalTransform();
-    if (!m.Invertible()) return nullptr;
-    GObject* hit = root.HitTest(m.Inverse().Apply(global));
+    Vec2 local;
+    if (!root.ParentToLocal(global, local)) return nullptr;
+    GObject* hit = root.HitTest(local);
     return hit == &root ? nullptr : hit;
 }
 
-GObject* Stage::touchTarget() const { return HitTest(pointer_); }
+GObject* Stage::touchTarget() const { return HitTest(touchPosition()); }
 
 void Stage::DispatchPointer(PointerAction action, Vec2 position) {
     pointer_ = position;
@@ -81,7 +81,10 @@ void Stage::DispatchPointer(PointerAction action, Vec2 position) {
             RaiseOnChain(chain, &GObject::onTouchEnd, position);
             if (!clickCancelled_) {
                 // The click goes to the pressed objects that the release is still over.
-                GObject* releasedOn = HitTest(position);
+                GObject* hitOnRelease = HitTest(position);
+                // Click listeners may dispose and free objects (closing a view); hold what is compared below.
+                const std::shared_ptr<GObject> releasedKeep = hitOnRelease ? hitOnRelease->weak_from_this().lock() : nullptr;
+                GObject* releasedOn = releasedKeep.get();
                 EventContext context;
                 context.position = position;
                 for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -115,6 +118,7 @@ void Stage::Reset() {
     onClick.Clear();
     onTouchBegin.Clear();
     onTouchEnd.Clear();
+    pointerSource_ = nullptr;
 }
 
 }  // namespace plat::toolkit

@@ -5,6 +5,7 @@
 // and the release, deepest first (buttons change state before their click listeners run). The stage's own
 // onClick is raised for every release, wherever it is (the "tap anywhere" event).
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     // Dispatches one event at once (tests and the queue).
     void DispatchPointer(PointerAction action, Vec2 position);
 
-    Vec2 touchPosition() const { return pointer_; }
+    Vec2 touchPosition() const { return pointerSource_ ? pointerSource_() : pointer_; }
     bool touchDown() const { return down_; }
     // The UI object under the pointer now (null when only the stage is there).
     GObject* touchTarget() const;
@@ -36,6 +37,10 @@ public:
     bool isTouchOnUI() const { return touchTarget() != nullptr; }
     // The object under a global point, or null.
     GObject* HitTest(Vec2 global) const;
+
+    // Where the pointer is now, when something other than the dispatched events knows better (the engine's
+    // input, read before the UI step of the frame has dispatched this frame's events).
+    void SetPointerSource(std::function<Vec2()> source) { pointerSource_ = std::move(source); }
 
     // Stops the click of the current press (a list that started scrolling calls it).
     void CancelClick() { clickCancelled_ = true; }
@@ -49,6 +54,7 @@ public:
 
 private:
     std::deque<std::pair<PointerAction, Vec2>> queue_;
+    std::function<Vec2()> pointerSource_;
     Vec2 pointer_;
     bool down_ = false;
     bool clickCancelled_ = false;

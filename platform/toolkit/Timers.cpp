@@ -29,7 +29,7 @@ bool Timers::Exists(int id) const {
 void Timers::Update(float deltaSeconds) {
     // Timers added by callbacks start with the next update.
     const std::size_t n = entries_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
         if (entries_[i].removed) continue;
         entries_[i].elapsed += deltaSeconds;
         if (entries_[i].elapsed < entries_[i].interval) continue;

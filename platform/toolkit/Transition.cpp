@@ -9,7 +9,7 @@
 
 namespace plat::toolkit {
 
-Transition::Transition(GComponent& owner, TransitionDesc desc) : owner_(owner), desc_(std::move(desc)) {
+Transition::Transition(GComponent& owner, TransitionDesc desc) : owner_(&owner), desc_(std::move(desc)) {
     // Playback walks the keyframes in time order; equal times keep their description order.
     std::stable_sort(desc_.items.begin(), desc_.items.end(),
                      [](const TransitionItemDesc& a, const TransitionItemDesc& b) { return a.time < b.time; });
@@ -30,14 +30,14 @@ std::vector<std::string> Transition::labels() const {
 void Transition::SetHook(const std::string& label, Callback callback) {
     const auto all = labels();
     if (std::find(all.begin(), all.end(), label) == all.end())
-        throw plat::engine::ArgumentException("transition '" + desc_.name + "' has no label '" + label + "'");
+        plat::engine::Debug::LogError("transition '" + desc_.name + "' has no label '" + label + "'");
     hooks_[label] = std::move(callback);
 }
 
 void Transition::ClearHooks() { hooks_.clear(); }
 
 void Transition::Play(Callback onComplete, int times, float delay) {
-    if (owner_.isDisposed()) return;
+    if (!owner_ || owner_->isDisposed()) return;
     GTween::KillByKey(this, false);
     onComplete_ = std::move(onComplete);
     remaining_ = times == 0 ? 1 : times;
@@ -52,7 +52,7 @@ void Transition::Play(Callback onComplete, int times, float delay) {
         .SetEase(EaseType::Linear)
         .SetDelay(delay)
         .SetKey(this)
-        .SetTarget(owner_.shared_from_this())
+        .SetTarget(owner_->shared_from_this())
         .OnUpdate([weak, run](GTweener& t) {
             if (auto self = weak.lock(); self && self->runId_ == run) self->Advance(t.floatValue());
         })
@@ -81,6 +81,11 @@ void Transition::OnOwnerDisposed() {
     playing_ = false;
     onComplete_ = nullptr;
     hooks_.clear();
+}
+
+void Transition::OnOwnerDestroyed() {
+    OnOwnerDisposed();
+    owner_ = nullptr;
 }
 
 void Transition::Advance(float elapsed) {
@@ -123,8 +128,9 @@ void Transition::FinishRun() {
 }
 
 GObject* Transition::ResolveTarget(const TransitionItemDesc& item) {
-    if (item.target.empty()) return &owner_;
-    return owner_.GetChild(item.target).get();
+    if (!owner_) return nullptr;
+    if (item.target.empty()) return owner_;
+    return owner_->GetChild(item.target).get();
 }
 
 void Transition::ApplyItem(const TransitionItemDesc& item, float progress) {

@@ -37,13 +37,14 @@ public:
     void Stop(bool setToComplete = true, bool processCallback = false);
 
     // Runs the callback each time playback reaches a keyframe carrying the label. A label that no keyframe
-    // carries raises ArgumentException, so a misspelt hook shows at once instead of never firing.
+    // carries writes an error to the engine log, so a misspelt hook shows instead of silently never firing.
     void SetHook(const std::string& label, Callback callback);
     void ClearHooks();
     std::vector<std::string> labels() const;
 
-    // Called by the owner's disposal.
+    // Called by the owner's disposal and destruction.
     void OnOwnerDisposed();
+    void OnOwnerDestroyed();
 
 private:
     void Advance(float elapsed);
@@ -51,7 +52,7 @@ private:
     GObject* ResolveTarget(const TransitionItemDesc& item);
     void FinishRun();
 
-    GComponent& owner_;
+    GComponent* owner_;  // null once the owner is destroyed
     TransitionDesc desc_;
     float totalDuration_ = 0;
     std::map<std::string, Callback> hooks_;

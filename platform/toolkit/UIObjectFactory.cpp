@@ -181,8 +181,8 @@ std::shared_ptr<GObject> UIObjectFactory::BuildChild(const ChildDesc& desc, cons
         case ObjectKind::SkeletonLoader: {
             auto skeleton = std::make_shared<GLoader3D>();
             skeleton->url = desc.url;
-            skeleton->animationName = desc.animation;
-            skeleton->loop = desc.loop;
+            skeleton->animationName_ = desc.animation;
+            skeleton->loop_ = desc.loop;
             object = skeleton;
             break;
         }

@@ -120,7 +120,7 @@ std::vector<CompiledPackage> PackageSourceCompiler::CompileFolder(const CompileO
         const std::string descriptionFile = DescriptionFileName(compiled.description.name);
         compiled.descriptionFile = options.outputFolder / descriptionFile;
         WriteFile(compiled.descriptionFile, plat::toolkit::PackageWriter::Write(compiled.description));
-        listLine(descriptionFile, "uipackage", compiled.descriptionFile, options.descriptionBundle);
+        listLine(descriptionFile, "text", compiled.descriptionFile, options.descriptionBundle);
         for (const auto& item : compiled.description.items) {
             if (item.file.empty()) continue;
             const fs::path from = source.parent_path() / item.file;

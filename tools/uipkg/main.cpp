@@ -1,6 +1,6 @@
 // uipkg: compiles the UI package sources of one folder.
 //   uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B]
-// Bundle names in the listing are B + "_uidesc" (descriptions) and B + "_uires" (images and fonts).
+// Bundle names in the listing are B + "_uidesc.ab" (descriptions) and B + "_uires.ab" (images and fonts).
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B]\n");
         return 2;
     }
-    options.descriptionBundle = bundlePrefix + "_uidesc";
-    options.resourceBundle = bundlePrefix + "_uires";
+    options.descriptionBundle = bundlePrefix + "_uidesc.ab";
+    options.resourceBundle = bundlePrefix + "_uires.ab";
     try {
         const auto packages = uipkg::PackageSourceCompiler::CompileFolder(options);
         std::printf("uipkg: %zu package(s) from %s\n", packages.size(), options.sourceFolder.string().c_str());

@@ -139,3 +139,26 @@ TEST_F(ToolkitTest, LocalGlobalAndRootConversionsRoundTrip) {
     EXPECT_NEAR(back.x, 0, 1e-3);
     EXPECT_NEAR(back.y, 0, 1e-3);
 }
+
+// A close button's listener disposes the view that holds it, while the click is still being delivered
+// up the chain and the root holds the view's only reference.
+TEST_F(ToolkitTest, ClickListenerThatDisposesItsViewEndsTheClickSafely) {
+    int viewClicks = 0;
+    {
+        auto view = Box("view", 0, 0, 500, 500, true);
+        auto close = std::make_shared<GButton>();
+        close->SetSize(100, 100);
+        view->AddChild(close);
+        GRoot::inst().AddChild(view);
+        GObject* rawView = view.get();
+        close->onClick.Add([rawView](EventContext&) { rawView->Dispose(); });
+        view->onClick.Add([&](EventContext&) { ++viewClicks; });
+    }
+    int stageClicks = 0;
+    Stage::inst().onClick.Add([&](EventContext&) { ++stageClicks; });
+    Stage::inst().DispatchPointer(Stage::PointerAction::Down, {10, 10});
+    Stage::inst().DispatchPointer(Stage::PointerAction::Up, {10, 10});
+    EXPECT_EQ(GRoot::inst().numChildren(), 0);
+    EXPECT_EQ(viewClicks, 0) << "a disposed view hears nothing more";
+    EXPECT_EQ(stageClicks, 1);
+}

@@ -43,11 +43,11 @@ TEST_F(ToolkitTest, CompiledPackageReadsBackAsItsSourceSaysAndListsItsBundles) {
     EXPECT_EQ(PackageWriter::Write(d), compiled) << "writing what was read gives the same bytes";
 
     const std::string listing = ReadText(compiledDir_ / "listing.txt");
-    EXPECT_NE(listing.find("ui/TestPanel/TestPanel.uipkg\tuipackage\t" + (compiledDir_ / "TestPanel.uipkg").string() +
-                           "\ttestpanel_uidesc\t\n"),
+    EXPECT_NE(listing.find("ui/TestPanel/TestPanel.uipkg\ttext\t" + (compiledDir_ / "TestPanel.uipkg").string() +
+                           "\ttestpanel_uidesc.ab\t\n"),
               std::string::npos)
         << listing;
-    EXPECT_NE(listing.find("ui/TestPanel/icon.png\ttexture\t" + (compiledDir_ / "icon.png").string() + "\ttestpanel_uires\t\n"),
+    EXPECT_NE(listing.find("ui/TestPanel/icon.png\ttexture\t" + (compiledDir_ / "icon.png").string() + "\ttestpanel_uires.ab\t\n"),
               std::string::npos)
         << listing;
 }

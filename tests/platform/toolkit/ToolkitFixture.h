@@ -51,8 +51,8 @@ protected:
         options.outputFolder = compiledDir_;
         options.listing = compiledDir_ / "listing.txt";
         options.assetPrefix = "ui/TestPanel";
-        options.descriptionBundle = "testpanel_uidesc";
-        options.resourceBundle = "testpanel_uires";
+        options.descriptionBundle = "testpanel_uidesc.ab";
+        options.resourceBundle = "testpanel_uires.ab";
         uipkg::PackageSourceCompiler::CompileFolder(options);
         return plat::toolkit::UIPackage::AddPackageFromFolder(compiledDir_.string(), "TestPanel");
     }

@@ -2,6 +2,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/Controller.h"
 #include "platform/toolkit/GTween.h"
 #include "platform/toolkit/Transition.h"
 
@@ -27,7 +28,8 @@ TEST_F(ToolkitTest, TransitionRunsHooksAtTheirLabelsThenCompletes) {
     Timeline timeline;
     show->SetHook("Enter", [&] { timeline.Mark("Enter"); });
     show->SetHook("Grow", [&] { timeline.Mark("Grow"); });
-    EXPECT_THROW(show->SetHook("Exit", [] {}), plat::engine::ArgumentException);
+    show->SetHook("Exit", [] {});
+    EXPECT_EQ(errors.size(), 1u) << "a hook on a label the transition lacks is reported";
 
     show->Play([&] { timeline.Mark("done"); });
     const float dt = 0.05f;
@@ -114,4 +116,25 @@ TEST_F(ToolkitTest, TweenKillWithCompletionAppliesTheEndValue) {
     GTween::Kill(g.get(), true);
     EXPECT_TRUE(done);
     EXPECT_EQ(g->size(), (Vec2{200, 200}));
+}
+
+// Screens keep transitions and controllers in fields; the component may go first.
+TEST_F(ToolkitTest, TransitionAndControllerOutlivingTheirComponentStayInert) {
+    AddTestPackage();
+    std::shared_ptr<Transition> show;
+    std::shared_ptr<Controller> page;
+    {
+        auto panel = CastObject<GComponent>(UIObjectFactory::CreateObject("TestPanel", "Panel"));
+        show = panel->GetTransition("show");
+        page = panel->GetController("page");
+        show->Play();
+    }
+    Frames(20, 0.05f);
+    bool done = false;
+    show->Play([&] { done = true; });
+    Frames(20, 0.05f);
+    EXPECT_FALSE(done);
+    EXPECT_FALSE(show->playing());
+    page->SetSelectedIndex(1);
+    EXPECT_EQ(page->selectedIndex(), 1);
 }
