@@ -33,7 +33,11 @@ public:
         if (!Instance()) SetDefaults();
         Collect();
         if (!Instance()) throw plat::engine::InvalidStateException(FileName() + ": nothing collected to save");
-        SaveFile::WriteAtomically(GetPath(), plat::engine::JsonUtility::ToJson(*Instance()));
+        const std::string text = plat::engine::JsonUtility::ToJson(*Instance());
+        // A text the next start could not read (a number JSON cannot hold is written as null) would have the
+        // whole record put aside then; refusing it now keeps the last good file and reports the failure.
+        plat::engine::JsonUtility::FromJson<T>(text);
+        SaveFile::WriteAtomically(GetPath(), text);
     }
 
     // A missing file gives the defaults. A file that holds no record (empty, null), or one the reader cannot

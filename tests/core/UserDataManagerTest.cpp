@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <sstream>
 
@@ -322,6 +323,20 @@ TEST_F(UserDataManagerTest, OneRecordFailingToSaveKeepsItsOldFileAndDoesNotStopT
     EXPECT_EQ(ReadFile(FileOf("SettingData")), oldSettings);
     EXPECT_EQ(ReadFile(FileOf("UserShopData")), R"({"Counter":5,"Ids":[]})");
     EXPECT_NE(ReadFile(FileOf("MainViewData")).find(R"("LevelCounter":9)"), std::string::npos);
+}
+
+TEST_F(UserDataManagerTest, ARecordThatWouldNotReadBackIsNotWrittenOverTheLastGoodFile) {
+    auto manager = MakeManager();
+    manager->LoadAll();
+    FakeMainState::LevelCounter = 12;
+    manager->SaveAll();
+    const std::string good = ReadFile(FileOf("MainViewData"));
+    FakeMainState::LevelCounter = 13;
+    FakeMainState::Record->RevenueTotal = std::numeric_limits<double>::quiet_NaN();
+
+    EXPECT_THROW(manager->SaveAll(), plat::engine::IOException);
+    EXPECT_EQ(ReadFile(FileOf("MainViewData")), good);
+    EXPECT_NE(ReadFile(FileOf("UserShopData")), "");
 }
 
 TEST_F(UserDataManagerTest, ResetAllPutsEveryRecordBackToItsDefaultsOnDisk) {

@@ -23,7 +23,8 @@ void RoundTrip(std::string_view text) {
     } catch (const plat::engine::FormatException&) {
         return;
     }
-    // A number beyond a double's range reads as infinity, which JSON cannot carry back; see the issue.
+    // A number beyond a double's range reads as infinity, which the JSON writer cannot carry back: such a
+    // record is written with null there and refused at the next read. Known; the round trip skips it.
     if (!AllFinite(record)) return;
     const std::string written = JsonUtility::ToJson(record);
     const auto again = JsonUtility::FromJson<Record>(written);
