@@ -52,7 +52,7 @@ TEST_F(UIPackageManagerTest, InitSetsTheToolkitUpAndLoadsTheResidentPackagesUnco
         ASSERT_TRUE(packages.LoadedPackages.count(name)) << name;
         EXPECT_TRUE(plat::toolkit::UIPackage::GetByName(name));
     }
-    EXPECT_EQ(packages.LoadedPackages["Panel_Common"]->assetPath, "panel_common_uires");
+    EXPECT_EQ(packages.LoadedPackages["Panel_Common"]->assetPath, "panel_common_uires.ab");
     EXPECT_EQ(packages.PackagePaths["Panel_Common"], "Panel_Common/Panel_Common");
 
     // The binders ran: a resident component is built as its class; creating it counts nothing.
@@ -72,8 +72,8 @@ TEST_F(UIPackageManagerTest, CountsLiveViewsAndRemovesIdlePackagesOnlyWhenAsked)
     EXPECT_EQ(packages.GetRefCount("Panel_Prompt"), 2);
     const auto added = packages.LoadedPackages["Panel_Prompt"];
     // The second view reused the loaded package: its bundles were fetched once each.
-    EXPECT_EQ(BundleRefs("panel_prompt_uidesc"), 1);
-    EXPECT_EQ(BundleRefs("panel_prompt_uires"), 1);
+    EXPECT_EQ(BundleRefs("panel_prompt_uidesc.ab"), 1);
+    EXPECT_EQ(BundleRefs("panel_prompt_uires.ab"), 1);
 
     EXPECT_FALSE(packages.DecRef("Panel_Prompt"));
     EXPECT_TRUE(packages.DecRef("Panel_Prompt"));
@@ -89,7 +89,7 @@ TEST_F(UIPackageManagerTest, CountsLiveViewsAndRemovesIdlePackagesOnlyWhenAsked)
     EXPECT_FALSE(packages.RefCounts.count("Panel_Prompt"));
     EXPECT_FALSE(plat::toolkit::UIPackage::GetByName("Panel_Prompt"));
     // The bundles stay with the bundle manager.
-    EXPECT_EQ(BundleRefs("panel_prompt_uidesc"), 1);
+    EXPECT_EQ(BundleRefs("panel_prompt_uidesc.ab"), 1);
 
     // Added again from the same bundles, counting from 1.
     EXPECT_TRUE(packages.CreateComponent("AlertPanel", "Panel_Prompt"));
@@ -117,7 +117,7 @@ TEST_F(UIPackageManagerTest, AddingALoadedPackageAgainFetchesItsBundlesAgainAndK
     packages.AddPackage("Panel_Ad");
     const auto package = packages.LoadedPackages["Panel_Ad"];
     packages.AddPackage("Panel_Ad");
-    EXPECT_EQ(BundleRefs("panel_ad_uires"), 2);
+    EXPECT_EQ(BundleRefs("panel_ad_uires.ab"), 2);
     EXPECT_EQ(packages.LoadedPackages["Panel_Ad"], package);
     EXPECT_EQ(plat::toolkit::UIPackage::packages().size(), 3u);
 }

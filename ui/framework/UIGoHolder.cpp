@@ -23,7 +23,7 @@ void UIGoHolder::Place(const ObjectRef& object, plat::engine::Transform* parent,
     transform.SetParent(parent, false);
     transform.SetLocalPosition({0, 0, 0});
     transform.SetLocalScale(scale);
-    auto wrapper = std::make_shared<plat::toolkit::GoWrapper>(std::make_shared<ObjectRef>(object));
+    auto wrapper = std::make_shared<plat::toolkit::GoWrapper>(object);
     std::string wrappedName = object->name();
     if (const auto at = wrappedName.find(CloneSuffix); at != std::string::npos)
         wrappedName.replace(at, std::char_traits<char>::length(CloneSuffix), WrappedSuffix);

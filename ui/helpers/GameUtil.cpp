@@ -73,7 +73,7 @@ std::shared_ptr<plat::toolkit::GoWrapper> GameUtil::AttachSceneObject(const plat
     if (!object) return nullptr;
     // The graph has no scene object of its own here: the wrapper places the object at the graph.
     object->transform().SetLocalPosition({0, 0, 0});
-    auto wrapper = std::make_shared<plat::toolkit::GoWrapper>(std::make_shared<plat::engine::Ref<plat::engine::SceneObject>>(object));
+    auto wrapper = std::make_shared<plat::toolkit::GoWrapper>(object);
     graph.SetNativeObject(wrapper);
     object->transform().SetLocalScale({AttachedObjectScale, AttachedObjectScale, AttachedObjectScale});
     return wrapper;

@@ -8,6 +8,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Screen.h"
+#include "platform/toolkit/BundleAssetSource.h"
 #include "platform/toolkit/FontManager.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/UIConfig.h"
@@ -22,7 +23,6 @@
 #include "ui/bindings/setting/SettingPackageBinder.h"
 #include "ui/bindings/shop/ShopPackageBinder.h"
 #include "ui/bindings/story/StoryPackageBinder.h"
-#include "ui/packages/BundleAssetSource.h"
 #include "ui/packages/UIPackageList.h"
 
 namespace seekpix {
@@ -35,6 +35,13 @@ const std::string* FindPath(const std::string& name) {
         if (last == name) return &path;
     }
     return nullptr;
+}
+
+// None for a missing bundle, so that adding a package without its description fails where the toolkit
+// reads it.
+std::shared_ptr<const plat::toolkit::IAssetSource> SourceOver(std::shared_ptr<plat::engine::AssetBundle> bundle) {
+    if (!bundle) return nullptr;
+    return std::make_shared<plat::toolkit::BundleAssetSource>(std::move(bundle));
 }
 
 }  // namespace
@@ -103,8 +110,8 @@ void UIPackageManager::AddPackage(const std::string& name) {
     if (!path) return;
     const auto [resourceName, descriptionName] = BundleNames(*path);
     auto& bundles = AssetBundleManager::Instance();
-    auto resources = BundleAssetSource::Over(bundles.GetBundle(resourceName));
-    auto description = BundleAssetSource::Over(bundles.GetBundle(descriptionName));
+    auto resources = SourceOver(bundles.GetBundle(resourceName));
+    auto description = SourceOver(bundles.GetBundle(descriptionName));
     auto package = plat::toolkit::UIPackage::AddPackage(description, resources, name);
     package->assetPath = resourceName;
     LoadedPackages.emplace(name, package);
@@ -222,7 +229,7 @@ void UIPackageManager::ReloadAssets(const std::string& name) {
         const auto path = PackagePaths.find(name);
         if (path != PackagePaths.end()) {
             const std::string resourceName = BundleNames(path->second).first;
-            it->second->ReloadAssets(BundleAssetSource::Over(AssetBundleManager::Instance().GetBundle(resourceName)));
+            it->second->ReloadAssets(SourceOver(AssetBundleManager::Instance().GetBundle(resourceName)));
         }
     } else {
         it->second->ReloadAssets();

@@ -20,8 +20,8 @@ public:
     // Where the package sources live in the project; kept for reference, nothing reads it.
     static constexpr const char* PackageSourceFolder = "content/ui";
     // The two bundles of a package folder: lower-cased folder name plus these.
-    static constexpr const char* ResourceBundleSuffix = "_uires";
-    static constexpr const char* DescriptionBundleSuffix = "_uidesc";
+    static constexpr const char* ResourceBundleSuffix = "_uires.ab";
+    static constexpr const char* DescriptionBundleSuffix = "_uidesc.ab";
     // (font name, alias) pairs: texts of the packages name the alias.
     static const std::vector<std::pair<std::string, std::string>>& FontAliases();
 
