@@ -2,6 +2,10 @@
 
 #include "RecordingMediator.h"
 #include "UITestEnvironment.h"
+#include <filesystem>
+
+#include "core/bundles/AssetBundleManager.h"
+#include "core/bundles/BundlePathConfig.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/toolkit/GRoot.h"
 #include "ui/UIManager.h"
@@ -246,6 +250,20 @@ TEST_F(UIManagerTest, EveryShippedPanelRowBuildsItsViewOnItsLayer) {
         ASSERT_TRUE(view);
         EXPECT_EQ(view->parent(), ui().GetLayerRoot(static_cast<UILayer>(static_cast<int>(row->Layer))).get());
         EXPECT_FALSE(view->visible());
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The same with the bundles the build's packer wrote, when the build has produced them.
+TEST_F(UIManagerTest, ThePackedBundlesOfTheBuildServeEveryShippedPanel) {
+    const auto folder = std::filesystem::path(SEEKPIX_BINARY_DIR) / "StreamingAssets";
+    if (!std::filesystem::exists(folder / "panel_common_uidesc.ab")) GTEST_SKIP() << "no packed content in " << folder;
+    AssetBundleManager::DestroyInstance();
+    BundlePathConfig::SetStreamingAssetsPath(folder.string());
+    ui().Init();
+    for (const auto& [name, row] : ui().Configs) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ui().CreateView(name));
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
