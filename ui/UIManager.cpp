@@ -119,13 +119,18 @@ std::shared_ptr<plat::toolkit::GComponent> UIManager::CreateComponent(const std:
     return PackageManager->CreateComponent(component, package);
 }
 
+std::vector<std::shared_ptr<BaseMediator>>::iterator UIManager::FindShown(const std::string& name) {
+    return std::find_if(ShownMediators.begin(), ShownMediators.end(),
+                        [&name](const std::shared_ptr<BaseMediator>& m) { return m->mediatorName == name; });
+}
+
 void UIManager::ShowNormal(const std::shared_ptr<BaseMediator>& mediator) {
-    const auto it = ShownMediators.find(mediator->mediatorName);
+    const auto it = FindShown(mediator->mediatorName);
     if (it != ShownMediators.end()) {
-        it->second->Show();
+        (*it)->Show();
         return;
     }
-    ShownMediators.emplace(mediator->mediatorName, mediator);
+    ShownMediators.push_back(mediator);
     mediator->Show();
 }
 
@@ -137,14 +142,14 @@ void UIManager::ShowReverse(const std::shared_ptr<BaseMediator>& mediator) {
 }
 
 void UIManager::ShowHideOtherAll(const std::shared_ptr<BaseMediator>& mediator) {
-    const auto it = ShownMediators.find(mediator->mediatorName);
+    const auto it = FindShown(mediator->mediatorName);
     if (it != ShownMediators.end()) {
-        it->second->Show();
+        (*it)->Show();
         return;
     }
-    for (const auto& [name, shown] : ShownMediators) shown->Hide();
+    for (const auto& shown : ShownMediators) shown->Hide();
     for (auto r = ReverseStack.rbegin(); r != ReverseStack.rend(); ++r) (*r)->Hide();
-    ShownMediators.emplace(mediator->mediatorName, mediator);
+    ShownMediators.push_back(mediator);
     mediator->Show();
 }
 
@@ -165,7 +170,7 @@ void UIManager::CloseView(const std::shared_ptr<BaseMediator>& mediator) {
 }
 
 void UIManager::CloseNormal(const std::shared_ptr<BaseMediator>& mediator) {
-    const auto it = ShownMediators.find(mediator->mediatorName);
+    const auto it = FindShown(mediator->mediatorName);
     if (it == ShownMediators.end()) return;
     mediator->Hide();
     ShownMediators.erase(it);
@@ -186,11 +191,11 @@ void UIManager::CloseReverse(const std::shared_ptr<BaseMediator>& mediator) {
 void UIManager::CloseHideOtherAll(const std::shared_ptr<BaseMediator>& mediator) {
     const std::string& name = mediator->mediatorName;
     if (name.empty()) return;
-    const auto it = ShownMediators.find(name);
+    const auto it = FindShown(name);
     if (it == ShownMediators.end()) return;
     mediator->Hide();
     ShownMediators.erase(it);
-    for (const auto& [other, shown] : ShownMediators) shown->Reshow();
+    for (const auto& shown : ShownMediators) shown->Reshow();
     for (auto r = ReverseStack.rbegin(); r != ReverseStack.rend(); ++r) (*r)->Reshow();
 }
 
@@ -219,7 +224,7 @@ void UIManager::Clear() {
     Configs.clear();
     Views.clear();
     const auto shown = ShownMediators;
-    for (const auto& [name, mediator] : shown)
+    for (const auto& mediator : shown)
         if (mediator) mediator->OnUIClear();
     ShownMediators.clear();
     ReverseStack.clear();

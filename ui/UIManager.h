@@ -27,7 +27,9 @@ public:
     std::map<std::string, std::shared_ptr<UIConfigData>> Configs;
     std::map<UILayer, std::shared_ptr<plat::toolkit::GComponent>> LayerRoots;
     std::map<std::string, std::shared_ptr<plat::toolkit::GComponent>> Views;
-    std::map<std::string, std::shared_ptr<BaseMediator>> ShownMediators;
+    // Mediators shown in the Normal or HideOtherAll mode, one per name, in the order they were shown: hiding
+    // and re-showing them all goes in that order.
+    std::vector<std::shared_ptr<BaseMediator>> ShownMediators;
     // Bottom first; the last shown is at the back.
     std::vector<std::shared_ptr<BaseMediator>> ReverseStack;
     std::vector<std::string> SceneChangeQueue;
@@ -58,6 +60,8 @@ public:
     void CloseReverse(const std::shared_ptr<BaseMediator>& mediator);
     void CloseHideOtherAll(const std::shared_ptr<BaseMediator>& mediator);
     void DisposeView(const std::string& name);
+    // The shown mediator of that name, or end().
+    std::vector<std::shared_ptr<BaseMediator>>::iterator FindShown(const std::string& name);
 
     // --- kept with the class; the game calls none of these -----------------------------------------------
     std::shared_ptr<plat::toolkit::GComponent> CreateObject(const std::string& component, const std::string& package,

@@ -5,6 +5,7 @@
 #include "core/events/EventCenter.h"
 #include "core/userdata/GameSettings.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SceneObject.h"
@@ -106,7 +107,11 @@ TEST_F(GameUtilTest, CameraAdaptiveKeepsTheVisibleWidthOnATallScreen) {
     auto object = plat::engine::SceneObject::Create("Main Camera");
     object->SetTag(plat::engine::Camera::MainCameraTag);
     auto& camera = object->AddComponent<plat::engine::Camera>();
-    auto& adaptive = object->AddComponent<CameraAdaptive>();
+    // Made the way a scene file makes it.
+    CameraAdaptive::Register();
+    auto* made = plat::engine::ComponentRegistry::Create(CameraAdaptive::TypeName, *object);
+    ASSERT_TRUE(dynamic_cast<CameraAdaptive*>(made));
+    auto& adaptive = *static_cast<CameraAdaptive*>(made);
     plat::engine::Engine::RunFrame(1.0 / 60);
     EXPECT_FLOAT_EQ(adaptive.DesignHeight, 9.6f);
     EXPECT_NEAR(camera.orthographicSize, 0.5625 * 9.6 / (1080.0 / 2340.0), 1e-4);

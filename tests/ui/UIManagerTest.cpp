@@ -94,24 +94,22 @@ TEST_F(UIManagerTest, ReverseViewsStackAndTheClosingOneLeavesTheStack) {
     EXPECT_TRUE(Take().empty());
 }
 
+// Shown views are hidden and re-shown in the order they were shown, then the stacked ones from the top.
 TEST_F(UIManagerTest, HideOtherAllHidesEveryShownViewAndReshowsThemWhenItCloses) {
-    Rows({{"N", kNormal, kKeep}, {"R", kReverse, kKeep}, {"H", kHideOtherAll, kKeep}});
-    const auto n = Make("N"), r = Make("R"), h = Make("H");
-    ui().ShowView(n);
-    ui().ShowView(r);
+    Rows({{"Z", kNormal, kKeep}, {"N", kNormal, kKeep}, {"R", kReverse, kKeep}, {"Q", kReverse, kKeep}, {"H", kHideOtherAll, kKeep}});
+    const auto z = Make("Z"), n = Make("N"), r = Make("R"), q = Make("Q"), h = Make("H");
+    for (const auto& m : {z, n, r, q}) ui().ShowView(m);
     Take();
     ui().ShowView(h);
-    EXPECT_EQ(Take(), (Log{"N.Hide", "R.Hide", "H.Show"}));
-    EXPECT_FALSE(n->view->visible());
-    EXPECT_FALSE(r->view->visible());
+    EXPECT_EQ(Take(), (Log{"Z.Hide", "N.Hide", "Q.Hide", "R.Hide", "H.Show"}));
+    for (const auto& m : {z, n, r, q}) EXPECT_FALSE(m->view->visible()) << m->mediatorName;
     // Shown again while shown: only Show.
     ui().ShowView(h);
     EXPECT_EQ(Take(), (Log{"H.Show"}));
 
     ui().CloseView(h);
-    EXPECT_EQ(Take(), (Log{"H.Hide", "N.Reshow", "R.Reshow"}));
-    EXPECT_TRUE(n->view->visible());
-    EXPECT_TRUE(r->view->visible());
+    EXPECT_EQ(Take(), (Log{"H.Hide", "Z.Reshow", "N.Reshow", "Q.Reshow", "R.Reshow"}));
+    for (const auto& m : {z, n, r, q}) EXPECT_TRUE(m->view->visible()) << m->mediatorName;
     EXPECT_FALSE(h->view->visible());
 }
 

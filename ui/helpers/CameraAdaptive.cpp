@@ -1,9 +1,14 @@
 #include "ui/helpers/CameraAdaptive.h"
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Screen.h"
 
 namespace seekpix {
+
+void CameraAdaptive::Register() {
+    plat::engine::ComponentRegistry::Register<CameraAdaptive>(TypeName);
+}
 
 void CameraAdaptive::Awake() {
     DesignHeight = 9.6f;

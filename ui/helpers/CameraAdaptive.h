@@ -12,6 +12,8 @@ public:
     float ScreenAspect = 0;
 
     static constexpr const char* TypeName = "CameraAdaptive";
+    // Makes the component known to scene files under TypeName; start-up calls it before any scene loads.
+    static void Register();
 
 protected:
     void Awake() override;
