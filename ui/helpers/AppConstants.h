@@ -12,8 +12,10 @@ public:
     static constexpr const char* MainViewPackageURL = "ui://Panel_MainView/";
     // Characters of generated names: no look-alikes (0/O, 1/I/l).
     static constexpr const char* NameCharacters = "ABCDEFGHJKMNPQRSTU";
-    static constexpr int MaxHearts = 5;
+    // Picture ids count up from this base; the level model subtracts it.
     static constexpr int PictureIdBase = 2010000;
+    // Kept with the constants of the app; no code reads these four.
+    static constexpr int MaxHearts = 5;
     static constexpr int ItemBarCapacity = 12;
     static constexpr int GalleryColumns = 8;
     static constexpr int StartHearts = 3;

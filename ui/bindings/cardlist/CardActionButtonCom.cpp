@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CardActionButtonCom> CardActionButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<CardActionButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CardActionButtonCom>(object, "component");
 }
 
 void CardActionButtonCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// CardActionButtonCom (package Panel_CardList, component CardActionButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_CardList package.
+// Component CardActionButton of package Panel_CardList, used as a component of the Panel_CardList package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

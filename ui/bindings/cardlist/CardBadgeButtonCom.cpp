@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CardBadgeButtonCom> CardBadgeButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<CardBadgeButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CardBadgeButtonCom>(object, "component");
 }
 
 void CardBadgeButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CardBadgeCom> CardBadgeCom::CreateInstance() {
-    return plat::toolkit::CastObject<CardBadgeCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CardBadgeCom>(object, "component");
 }
 
 void CardBadgeCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CardItemCom> CardItemCom::CreateInstance() {
-    return plat::toolkit::CastObject<CardItemCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CardItemCom>(object, "component");
 }
 
 void CardItemCom::OnConstruct() {

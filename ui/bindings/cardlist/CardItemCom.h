@@ -1,6 +1,6 @@
 #pragma once
-// CardItemCom (package Panel_CardList, component CardItem): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_CardList package.
+// Component CardItem of package Panel_CardList, used as a component of the Panel_CardList package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -10,11 +10,16 @@
 namespace seekpix {
 
 void CardListPackageBinder::BindAll() {
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardBadgeButtonCom::URL, [] { return std::make_shared<CardBadgeButtonCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardBadgeCom::URL, [] { return std::make_shared<CardBadgeCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardActionButtonCom::URL, [] { return std::make_shared<CardActionButtonCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardItemCom::URL, [] { return std::make_shared<CardItemCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardListPanelCom::URL, [] { return std::make_shared<CardListPanelCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardBadgeButtonCom::URL,
+                                                            [] { return std::make_shared<CardBadgeButtonCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardBadgeCom::URL,
+                                                            [] { return std::make_shared<CardBadgeCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardActionButtonCom::URL,
+                                                            [] { return std::make_shared<CardActionButtonCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardItemCom::URL,
+                                                            [] { return std::make_shared<CardItemCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CardListPanelCom::URL,
+                                                            [] { return std::make_shared<CardListPanelCom>(); });
 }
 
 }  // namespace seekpix

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CardListPanelCom> CardListPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<CardListPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CardListPanelCom>(object, "component");
 }
 
 void CardListPanelCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CollectionItemCom> CollectionItemCom::CreateInstance() {
-    return plat::toolkit::CastObject<CollectionItemCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CollectionItemCom>(object, "component");
 }
 
 void CollectionItemCom::OnConstruct() {

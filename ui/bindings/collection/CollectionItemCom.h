@@ -1,6 +1,6 @@
 #pragma once
-// CollectionItemCom (package Panel_Collection, component CollectionItem): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as one gallery cell.
+// Component CollectionItem of package Panel_Collection, used as one gallery cell.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -10,11 +10,16 @@
 namespace seekpix {
 
 void CollectionPackageBinder::BindAll() {
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CollectionItemCom::URL, [] { return std::make_shared<CollectionItemCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CollectionPanelCom::URL, [] { return std::make_shared<CollectionPanelCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(DownloadSaveButtonCom::URL, [] { return std::make_shared<DownloadSaveButtonCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(DownloadPanelCom::URL, [] { return std::make_shared<DownloadPanelCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CollectionPictureCom::URL, [] { return std::make_shared<CollectionPictureCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CollectionItemCom::URL,
+                                                            [] { return std::make_shared<CollectionItemCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CollectionPanelCom::URL,
+                                                            [] { return std::make_shared<CollectionPanelCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(DownloadSaveButtonCom::URL,
+                                                            [] { return std::make_shared<DownloadSaveButtonCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(DownloadPanelCom::URL,
+                                                            [] { return std::make_shared<DownloadPanelCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(CollectionPictureCom::URL,
+                                                            [] { return std::make_shared<CollectionPictureCom>(); });
 }
 
 }  // namespace seekpix

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CollectionPanelCom> CollectionPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<CollectionPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CollectionPanelCom>(object, "component");
 }
 
 void CollectionPanelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// CollectionPanelCom (package Panel_Collection, component CollectionPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the collection page.
+// Component CollectionPanel of package Panel_Collection, used as view of the collection page.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CollectionPictureCom> CollectionPictureCom::CreateInstance() {
-    return plat::toolkit::CastObject<CollectionPictureCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CollectionPictureCom>(object, "component");
 }
 
 void CollectionPictureCom::OnConstruct() {

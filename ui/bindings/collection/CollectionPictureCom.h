@@ -1,6 +1,6 @@
 #pragma once
-// CollectionPictureCom (package Panel_Collection, component CollectionPicture): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Collection package.
+// Component CollectionPicture of package Panel_Collection, used as a component of the Panel_Collection package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<DownloadPanelCom> DownloadPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<DownloadPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<DownloadPanelCom>(object, "component");
 }
 
 void DownloadPanelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// DownloadPanelCom (package Panel_Collection, component DownloadPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the picture preview popup.
+// Component DownloadPanel of package Panel_Collection, used as view of the picture preview popup.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<DownloadSaveButtonCom> DownloadSaveButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<DownloadSaveButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<DownloadSaveButtonCom>(object, "component");
 }
 
 void DownloadSaveButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ClickPanelCom> ClickPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<ClickPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ClickPanelCom>(object, "component");
 }
 
 void ClickPanelCom::OnConstruct() {

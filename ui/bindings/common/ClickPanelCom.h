@@ -1,6 +1,6 @@
 #pragma once
-// ClickPanelCom (package Panel_Common, component ClickPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the click layer.
+// Component ClickPanel of package Panel_Common, used as view of the click layer.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

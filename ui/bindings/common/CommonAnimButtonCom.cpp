@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CommonAnimButtonCom> CommonAnimButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<CommonAnimButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CommonAnimButtonCom>(object, "component");
 }
 
 void CommonAnimButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<CommonIconButtonCom> CommonIconButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<CommonIconButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<CommonIconButtonCom>(object, "component");
 }
 
 void CommonIconButtonCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// CommonIconButtonCom (package Panel_Common, component CommonIconButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Common package.
+// Component CommonIconButton of package Panel_Common, used as a component of the Panel_Common package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

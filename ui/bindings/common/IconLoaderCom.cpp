@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<IconLoaderCom> IconLoaderCom::CreateInstance() {
-    return plat::toolkit::CastObject<IconLoaderCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<IconLoaderCom>(object, "component");
 }
 
 void IconLoaderCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// IconLoaderCom (package Panel_Common, component IconLoader): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as one flying coin.
+// Component IconLoader of package Panel_Common, used as one flying coin.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<NativeAdActionButtonCom> NativeAdActionButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<NativeAdActionButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<NativeAdActionButtonCom>(object, "component");
 }
 
 void NativeAdActionButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<NativeAdBoxLayoutCom> NativeAdBoxLayoutCom::CreateInstance() {
-    return plat::toolkit::CastObject<NativeAdBoxLayoutCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<NativeAdBoxLayoutCom>(object, "component");
 }
 
 void NativeAdBoxLayoutCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// NativeAdBoxLayoutCom (package Panel_Common, component NativeAdBoxLayout): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Common package.
+// Component NativeAdBoxLayout of package Panel_Common, used as a component of the Panel_Common package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

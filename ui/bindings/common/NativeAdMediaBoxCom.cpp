@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<NativeAdMediaBoxCom> NativeAdMediaBoxCom::CreateInstance() {
-    return plat::toolkit::CastObject<NativeAdMediaBoxCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<NativeAdMediaBoxCom>(object, "component");
 }
 
 void NativeAdMediaBoxCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<NativeAdPlainLayoutCom> NativeAdPlainLayoutCom::CreateInstance() {
-    return plat::toolkit::CastObject<NativeAdPlainLayoutCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<NativeAdPlainLayoutCom>(object, "component");
 }
 
 void NativeAdPlainLayoutCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<PromptToastCom> PromptToastCom::CreateInstance() {
-    return plat::toolkit::CastObject<PromptToastCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<PromptToastCom>(object, "component");
 }
 
 void PromptToastCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ResAddButtonCom> ResAddButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<ResAddButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ResAddButtonCom>(object, "component");
 }
 
 void ResAddButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ResCounterCom> ResCounterCom::CreateInstance() {
-    return plat::toolkit::CastObject<ResCounterCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ResCounterCom>(object, "component");
 }
 
 void ResCounterCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// ResCounterCom (package Panel_Common, component ResCounter): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a resource counter.
+// Component ResCounter of package Panel_Common, used as a resource counter.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<FinishActionButtonCom> FinishActionButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<FinishActionButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<FinishActionButtonCom>(object, "component");
 }
 
 void FinishActionButtonCom::OnConstruct() {

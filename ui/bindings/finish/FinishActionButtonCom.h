@@ -1,6 +1,6 @@
 #pragma once
-// FinishActionButtonCom (package Panel_Finish, component FinishActionButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Finish package.
+// Component FinishActionButton of package Panel_Finish, used as a component of the Panel_Finish package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<FinishDownloadButtonCom> FinishDownloadButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<FinishDownloadButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<FinishDownloadButtonCom>(object, "component");
 }
 
 void FinishDownloadButtonCom::OnConstruct() {

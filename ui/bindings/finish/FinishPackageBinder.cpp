@@ -9,10 +9,14 @@
 namespace seekpix {
 
 void FinishPackageBinder::BindAll() {
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishDownloadButtonCom::URL, [] { return std::make_shared<FinishDownloadButtonCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishActionButtonCom::URL, [] { return std::make_shared<FinishActionButtonCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishPanelCom::URL, [] { return std::make_shared<FinishPanelCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishRewardLabelCom::URL, [] { return std::make_shared<FinishRewardLabelCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishDownloadButtonCom::URL,
+                                                            [] { return std::make_shared<FinishDownloadButtonCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishActionButtonCom::URL,
+                                                            [] { return std::make_shared<FinishActionButtonCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishPanelCom::URL,
+                                                            [] { return std::make_shared<FinishPanelCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(FinishRewardLabelCom::URL,
+                                                            [] { return std::make_shared<FinishRewardLabelCom>(); });
 }
 
 }  // namespace seekpix

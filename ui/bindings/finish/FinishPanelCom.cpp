@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<FinishPanelCom> FinishPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<FinishPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<FinishPanelCom>(object, "component");
 }
 
 void FinishPanelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// FinishPanelCom (package Panel_Finish, component FinishPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the finish screen.
+// Component FinishPanel of package Panel_Finish, used as view of the finish screen.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GButton.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<FinishRewardLabelCom> FinishRewardLabelCom::CreateInstance() {
-    return plat::toolkit::CastObject<FinishRewardLabelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<FinishRewardLabelCom>(object, "component");
 }
 
 void FinishRewardLabelCom::OnConstruct() {

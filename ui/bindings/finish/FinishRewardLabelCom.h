@@ -1,6 +1,6 @@
 #pragma once
-// FinishRewardLabelCom (package Panel_Finish, component FinishRewardLabel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Finish package.
+// Component FinishRewardLabel of package Panel_Finish, used as a component of the Panel_Finish package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GLabel.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<GameEffectHolderCom> GameEffectHolderCom::CreateInstance() {
-    return plat::toolkit::CastObject<GameEffectHolderCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<GameEffectHolderCom>(object, "component");
 }
 
 void GameEffectHolderCom::OnConstruct() {

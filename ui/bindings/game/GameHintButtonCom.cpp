@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<GameHintButtonCom> GameHintButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<GameHintButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<GameHintButtonCom>(object, "component");
 }
 
 void GameHintButtonCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// GameHintButtonCom (package Panel_Game, component GameHintButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Game package.
+// Component GameHintButton of package Panel_Game, used as a component of the Panel_Game package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

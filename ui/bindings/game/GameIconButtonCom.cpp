@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<GameIconButtonCom> GameIconButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<GameIconButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<GameIconButtonCom>(object, "component");
 }
 
 void GameIconButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<GamePanelCom> GamePanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<GamePanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<GamePanelCom>(object, "component");
 }
 
 void GamePanelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// GamePanelCom (package Panel_Game, component GamePanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the in-game HUD.
+// Component GamePanel of package Panel_Game, used as view of the in-game HUD.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GButton.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<HintPriceLabelCom> HintPriceLabelCom::CreateInstance() {
-    return plat::toolkit::CastObject<HintPriceLabelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<HintPriceLabelCom>(object, "component");
 }
 
 void HintPriceLabelCom::OnConstruct() {

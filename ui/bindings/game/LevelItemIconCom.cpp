@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LevelItemIconCom> LevelItemIconCom::CreateInstance() {
-    return plat::toolkit::CastObject<LevelItemIconCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LevelItemIconCom>(object, "component");
 }
 
 void LevelItemIconCom::OnConstruct() {

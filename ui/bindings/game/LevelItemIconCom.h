@@ -1,6 +1,6 @@
 #pragma once
-// LevelItemIconCom (package Panel_Game, component LevelItemIcon): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as one icon of the item bar.
+// Component LevelItemIcon of package Panel_Game, used as one icon of the item bar.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LifeOverPanelCom> LifeOverPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<LifeOverPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LifeOverPanelCom>(object, "component");
 }
 
 void LifeOverPanelCom::OnConstruct() {

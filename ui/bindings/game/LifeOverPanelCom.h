@@ -1,6 +1,6 @@
 #pragma once
-// LifeOverPanelCom (package Panel_Game, component LifeOverPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the out-of-hearts popup.
+// Component LifeOverPanel of package Panel_Game, used as view of the out-of-hearts popup.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

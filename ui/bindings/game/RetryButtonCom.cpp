@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<RetryButtonCom> RetryButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<RetryButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<RetryButtonCom>(object, "component");
 }
 
 void RetryButtonCom::OnConstruct() {

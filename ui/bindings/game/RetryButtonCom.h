@@ -1,6 +1,6 @@
 #pragma once
-// RetryButtonCom (package Panel_Game, component RetryButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Game package.
+// Component RetryButton of package Panel_Game, used as a component of the Panel_Game package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GButton.h"

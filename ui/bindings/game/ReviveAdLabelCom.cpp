@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ReviveAdLabelCom> ReviveAdLabelCom::CreateInstance() {
-    return plat::toolkit::CastObject<ReviveAdLabelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ReviveAdLabelCom>(object, "component");
 }
 
 void ReviveAdLabelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// ReviveAdLabelCom (package Panel_Game, component ReviveAdLabel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Game package.
+// Component ReviveAdLabel of package Panel_Game, used as a component of the Panel_Game package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GImage.h"

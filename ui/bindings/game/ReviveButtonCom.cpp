@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ReviveButtonCom> ReviveButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<ReviveButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ReviveButtonCom>(object, "component");
 }
 
 void ReviveButtonCom::OnConstruct() {

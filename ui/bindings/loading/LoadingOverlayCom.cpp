@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LoadingOverlayCom> LoadingOverlayCom::CreateInstance() {
-    return plat::toolkit::CastObject<LoadingOverlayCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LoadingOverlayCom>(object, "component");
 }
 
 void LoadingOverlayCom::OnConstruct() {

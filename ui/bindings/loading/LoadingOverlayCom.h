@@ -1,6 +1,6 @@
 #pragma once
-// LoadingOverlayCom (package Panel_Loading, component LoadingOverlay): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Loading package.
+// Component LoadingOverlay of package Panel_Loading, used as a component of the Panel_Loading package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

@@ -7,8 +7,10 @@
 namespace seekpix {
 
 void LoadingPackageBinder::BindAll() {
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(LoadingPanelCom::URL, [] { return std::make_shared<LoadingPanelCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(LoadingOverlayCom::URL, [] { return std::make_shared<LoadingOverlayCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(LoadingPanelCom::URL,
+                                                            [] { return std::make_shared<LoadingPanelCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(LoadingOverlayCom::URL,
+                                                            [] { return std::make_shared<LoadingOverlayCom>(); });
 }
 
 }  // namespace seekpix

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LoadingPanelCom> LoadingPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<LoadingPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LoadingPanelCom>(object, "component");
 }
 
 void LoadingPanelCom::OnConstruct() {

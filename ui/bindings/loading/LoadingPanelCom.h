@@ -1,6 +1,6 @@
 #pragma once
-// LoadingPanelCom (package Panel_Loading, component LoadingPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the loading curtain.
+// Component LoadingPanel of package Panel_Loading, used as view of the loading curtain.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<HomeTabButtonCom> HomeTabButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<HomeTabButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<HomeTabButtonCom>(object, "component");
 }
 
 void HomeTabButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LockTabButtonCom> LockTabButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<LockTabButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LockTabButtonCom>(object, "component");
 }
 
 void LockTabButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainAnimatedIconCom> MainAnimatedIconCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainAnimatedIconCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainAnimatedIconCom>(object, "component");
 }
 
 void MainAnimatedIconCom::OnConstruct() {

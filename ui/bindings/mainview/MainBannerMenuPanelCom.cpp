@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainBannerMenuPanelCom> MainBannerMenuPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainBannerMenuPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainBannerMenuPanelCom>(object, "component");
 }
 
 void MainBannerMenuPanelCom::OnConstruct() {

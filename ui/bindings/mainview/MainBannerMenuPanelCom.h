@@ -1,6 +1,6 @@
 #pragma once
-// MainBannerMenuPanelCom (package Panel_MainView, component MainBannerMenuPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the main menu.
+// Component MainBannerMenuPanel of package Panel_MainView, used as view of the main menu.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

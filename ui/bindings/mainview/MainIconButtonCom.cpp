@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainIconButtonCom> MainIconButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainIconButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainIconButtonCom>(object, "component");
 }
 
 void MainIconButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainPictureCom> MainPictureCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainPictureCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainPictureCom>(object, "component");
 }
 
 void MainPictureCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainPictureFrameCom> MainPictureFrameCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainPictureFrameCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainPictureFrameCom>(object, "component");
 }
 
 void MainPictureFrameCom::OnConstruct() {

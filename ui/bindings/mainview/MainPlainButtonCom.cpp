@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainPlainButtonCom> MainPlainButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainPlainButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainPlainButtonCom>(object, "component");
 }
 
 void MainPlainButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainPlayButtonCom> MainPlayButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainPlayButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainPlayButtonCom>(object, "component");
 }
 
 void MainPlayButtonCom::OnConstruct() {

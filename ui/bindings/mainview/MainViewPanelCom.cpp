@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<MainViewPanelCom> MainViewPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<MainViewPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<MainViewPanelCom>(object, "component");
 }
 
 void MainViewPanelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// MainViewPanelCom (package Panel_MainView, component MainViewPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the home page.
+// Component MainViewPanel of package Panel_MainView, used as view of the home page.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GButton.h"

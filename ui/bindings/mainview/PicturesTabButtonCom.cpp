@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<PicturesTabButtonCom> PicturesTabButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<PicturesTabButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<PicturesTabButtonCom>(object, "component");
 }
 
 void PicturesTabButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopTabButtonCom> ShopTabButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopTabButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopTabButtonCom>(object, "component");
 }
 
 void ShopTabButtonCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// ShopTabButtonCom (package Panel_MainView, component ShopTabButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_MainView package.
+// Component ShopTabButton of package Panel_MainView, used as a component of the Panel_MainView package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

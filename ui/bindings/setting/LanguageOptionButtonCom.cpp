@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LanguageOptionButtonCom> LanguageOptionButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<LanguageOptionButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LanguageOptionButtonCom>(object, "component");
 }
 
 void LanguageOptionButtonCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// LanguageOptionButtonCom (package Panel_Setting, component LanguageOptionButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Setting package.
+// Component LanguageOptionButton of package Panel_Setting, used as a component of the Panel_Setting package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

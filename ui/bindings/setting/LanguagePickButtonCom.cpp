@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LanguagePickButtonCom> LanguagePickButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<LanguagePickButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LanguagePickButtonCom>(object, "component");
 }
 
 void LanguagePickButtonCom::OnConstruct() {

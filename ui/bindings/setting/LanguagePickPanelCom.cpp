@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LanguagePickPanelCom> LanguagePickPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<LanguagePickPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LanguagePickPanelCom>(object, "component");
 }
 
 void LanguagePickPanelCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LanguageSetItemCom> LanguageSetItemCom::CreateInstance() {
-    return plat::toolkit::CastObject<LanguageSetItemCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LanguageSetItemCom>(object, "component");
 }
 
 void LanguageSetItemCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// LanguageSetItemCom (package Panel_Setting, component LanguageSetItem): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as one row of the language list.
+// Component LanguageSetItem of package Panel_Setting, used as one row of the language list.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<LanguageSetPanelCom> LanguageSetPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<LanguageSetPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<LanguageSetPanelCom>(object, "component");
 }
 
 void LanguageSetPanelCom::OnConstruct() {

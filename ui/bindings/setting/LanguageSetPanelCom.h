@@ -1,6 +1,6 @@
 #pragma once
-// LanguageSetPanelCom (package Panel_Setting, component LanguageSetPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the language list popup.
+// Component LanguageSetPanel of package Panel_Setting, used as view of the language list popup.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<PopupButtonCom> PopupButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<PopupButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<PopupButtonCom>(object, "component");
 }
 
 void PopupButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<SettingLanguageLabelCom> SettingLanguageLabelCom::CreateInstance() {
-    return plat::toolkit::CastObject<SettingLanguageLabelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<SettingLanguageLabelCom>(object, "component");
 }
 
 void SettingLanguageLabelCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<SettingPanelCom> SettingPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<SettingPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<SettingPanelCom>(object, "component");
 }
 
 void SettingPanelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// SettingPanelCom (package Panel_Setting, component SettingPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the settings popup.
+// Component SettingPanel of package Panel_Setting, used as view of the settings popup.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

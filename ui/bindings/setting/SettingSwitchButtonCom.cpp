@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<SettingSwitchButtonCom> SettingSwitchButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<SettingSwitchButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<SettingSwitchButtonCom>(object, "component");
 }
 
 void SettingSwitchButtonCom::OnConstruct() {

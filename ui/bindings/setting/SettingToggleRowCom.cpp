@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<SettingToggleRowCom> SettingToggleRowCom::CreateInstance() {
-    return plat::toolkit::CastObject<SettingToggleRowCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<SettingToggleRowCom>(object, "component");
 }
 
 void SettingToggleRowCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopAdButtonCom> ShopAdButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopAdButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopAdButtonCom>(object, "component");
 }
 
 void ShopAdButtonCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopBuyButtonCom> ShopBuyButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopBuyButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopBuyButtonCom>(object, "component");
 }
 
 void ShopBuyButtonCom::OnConstruct() {

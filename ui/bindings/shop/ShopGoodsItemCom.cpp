@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopGoodsItemCom> ShopGoodsItemCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopGoodsItemCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopGoodsItemCom>(object, "component");
 }
 
 void ShopGoodsItemCom::OnConstruct() {

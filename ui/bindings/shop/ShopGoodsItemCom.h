@@ -1,6 +1,6 @@
 #pragma once
-// ShopGoodsItemCom (package Panel_Shop, component ShopGoodsItem): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as one goods card of the shop.
+// Component ShopGoodsItem of package Panel_Shop, used as one goods card of the shop.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

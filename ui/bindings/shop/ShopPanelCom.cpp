@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopPanelCom> ShopPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopPanelCom>(object, "component");
 }
 
 void ShopPanelCom::OnConstruct() {

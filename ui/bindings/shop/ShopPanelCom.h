@@ -1,6 +1,6 @@
 #pragma once
-// ShopPanelCom (package Panel_Shop, component ShopPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the shop page.
+// Component ShopPanel of package Panel_Shop, used as view of the shop page.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopPopupPanelCom> ShopPopupPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopPopupPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopPopupPanelCom>(object, "component");
 }
 
 void ShopPopupPanelCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopPriceLabelCom> ShopPriceLabelCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopPriceLabelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopPriceLabelCom>(object, "component");
 }
 
 void ShopPriceLabelCom::OnConstruct() {

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopRewardItemCom> ShopRewardItemCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopRewardItemCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopRewardItemCom>(object, "component");
 }
 
 void ShopRewardItemCom::OnConstruct() {

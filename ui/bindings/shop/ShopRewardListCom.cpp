@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopRewardListCom> ShopRewardListCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopRewardListCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopRewardListCom>(object, "component");
 }
 
 void ShopRewardListCom::OnConstruct() {

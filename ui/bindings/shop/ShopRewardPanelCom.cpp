@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ShopRewardPanelCom> ShopRewardPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<ShopRewardPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ShopRewardPanelCom>(object, "component");
 }
 
 void ShopRewardPanelCom::OnConstruct() {

@@ -1,6 +1,6 @@
 #pragma once
-// ShopRewardPanelCom (package Panel_Shop, component ShopRewardPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as a component of the Panel_Shop package.
+// Component ShopRewardPanel of package Panel_Shop, used as a component of the Panel_Shop package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/GComponent.h"

@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<ConversationPanelCom> ConversationPanelCom::CreateInstance() {
-    return plat::toolkit::CastObject<ConversationPanelCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<ConversationPanelCom>(object, "component");
 }
 
 void ConversationPanelCom::OnConstruct() {

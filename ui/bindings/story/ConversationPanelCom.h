@@ -1,6 +1,6 @@
 #pragma once
-// ConversationPanelCom (package Panel_Story, component ConversationPanel): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as view of the story conversation.
+// Component ConversationPanel of package Panel_Story, used as view of the story conversation.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

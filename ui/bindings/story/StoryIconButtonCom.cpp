@@ -5,8 +5,8 @@
 namespace seekpix {
 
 std::shared_ptr<StoryIconButtonCom> StoryIconButtonCom::CreateInstance() {
-    return plat::toolkit::CastObject<StoryIconButtonCom>(plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName),
-                                         "component");
+    auto object = plat::toolkit::UIObjectFactory::CreateObject(PackageName, ComponentName);
+    return plat::toolkit::CastObject<StoryIconButtonCom>(object, "component");
 }
 
 void StoryIconButtonCom::OnConstruct() {

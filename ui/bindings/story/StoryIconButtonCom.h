@@ -1,6 +1,6 @@
 #pragma once
-// StoryIconButtonCom (package Panel_Story, component StoryIconButton): its controllers, children and transitions as fields, bound by
-// name when the toolkit builds it. Used as the continue button of the story conversation.
+// Component StoryIconButton of package Panel_Story, used as the continue button of the story conversation.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
 #include <memory>
 
 #include "platform/toolkit/Controller.h"

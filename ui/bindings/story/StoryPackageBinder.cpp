@@ -7,8 +7,10 @@
 namespace seekpix {
 
 void StoryPackageBinder::BindAll() {
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(StoryIconButtonCom::URL, [] { return std::make_shared<StoryIconButtonCom>(); });
-    plat::toolkit::UIObjectFactory::SetPackageItemExtension(ConversationPanelCom::URL, [] { return std::make_shared<ConversationPanelCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(StoryIconButtonCom::URL,
+                                                            [] { return std::make_shared<StoryIconButtonCom>(); });
+    plat::toolkit::UIObjectFactory::SetPackageItemExtension(ConversationPanelCom::URL,
+                                                            [] { return std::make_shared<ConversationPanelCom>(); });
 }
 
 }  // namespace seekpix
