@@ -224,15 +224,17 @@ void UIPackageManager::UnloadAssets(const std::string& name) {
 
 void UIPackageManager::ReloadAssets(const std::string& name) {
     const auto it = LoadedPackages.find(name);
-    if (it == LoadedPackages.end() || !it->second || it->second->assetsLoaded()) return;
-    if (ResourceManager::Instance().Mode() == LoadMode::AssetBundle) {
-        const auto path = PackagePaths.find(name);
-        if (path != PackagePaths.end()) {
-            const std::string resourceName = BundleNames(path->second).first;
-            it->second->ReloadAssets(SourceOver(AssetBundleManager::Instance().GetBundle(resourceName)));
+    if (it == LoadedPackages.end() || !it->second) return;
+    if (!it->second->assetsLoaded()) {
+        if (ResourceManager::Instance().Mode() == LoadMode::AssetBundle) {
+            const auto path = PackagePaths.find(name);
+            if (path != PackagePaths.end()) {
+                const std::string resourceName = BundleNames(path->second).first;
+                it->second->ReloadAssets(SourceOver(AssetBundleManager::Instance().GetBundle(resourceName)));
+            }
+        } else {
+            it->second->ReloadAssets();
         }
-    } else {
-        it->second->ReloadAssets();
     }
     AddRef(name);
 }
