@@ -1,0 +1,33 @@
+#pragma once
+// Component FinishDownloadButton of package Panel_Finish, used as a component of the Panel_Finish package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
+#include <memory>
+
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GButton.h"
+#include "platform/toolkit/GImage.h"
+#include "platform/toolkit/Transition.h"
+
+namespace seekpix {
+
+class FinishDownloadButtonCom : public plat::toolkit::GButton {
+public:
+    static constexpr const char* URL = "ui://piglevrlc01";
+    static constexpr const char* PackageName = "Panel_Finish";
+    static constexpr const char* ComponentName = "FinishDownloadButton";
+
+    std::shared_ptr<plat::toolkit::Controller> m_button;
+    std::shared_ptr<plat::toolkit::GImage> m_bg;
+    std::shared_ptr<plat::toolkit::GImage> m_adBadge;
+    std::shared_ptr<plat::toolkit::Transition> m_pulse;
+
+    // The component built by the object factory; null when it cannot be built, InvalidCastException when
+    // the factory gives another class.
+    static std::shared_ptr<FinishDownloadButtonCom> CreateInstance();
+
+    FinishDownloadButtonCom() = default;
+
+    void OnConstruct() override;
+};
+
+}  // namespace seekpix

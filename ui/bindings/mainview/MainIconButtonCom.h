@@ -1,0 +1,30 @@
+#pragma once
+// Component MainIconButton of package Panel_MainView, used as a component of the Panel_MainView package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
+#include <memory>
+
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GButton.h"
+#include "platform/toolkit/GLoader.h"
+
+namespace seekpix {
+
+class MainIconButtonCom : public plat::toolkit::GButton {
+public:
+    static constexpr const char* URL = "ui://frickvydb08";
+    static constexpr const char* PackageName = "Panel_MainView";
+    static constexpr const char* ComponentName = "MainIconButton";
+
+    std::shared_ptr<plat::toolkit::Controller> m_button;
+    std::shared_ptr<plat::toolkit::GLoader> m_icon;
+
+    // The component built by the object factory; null when it cannot be built, InvalidCastException when
+    // the factory gives another class.
+    static std::shared_ptr<MainIconButtonCom> CreateInstance();
+
+    MainIconButtonCom() = default;
+
+    void OnConstruct() override;
+};
+
+}  // namespace seekpix

@@ -1,0 +1,34 @@
+#pragma once
+// Component SettingSwitchButton of package Panel_Setting, used as a component of the Panel_Setting package.
+// Its controllers, children and transitions are fields, bound by name when the toolkit builds it.
+#include <memory>
+
+#include "platform/toolkit/Controller.h"
+#include "platform/toolkit/GButton.h"
+#include "platform/toolkit/GImage.h"
+#include "platform/toolkit/GTextField.h"
+
+namespace seekpix {
+
+class SettingSwitchButtonCom : public plat::toolkit::GButton {
+public:
+    static constexpr const char* URL = "ui://0hhq4u1if09";
+    static constexpr const char* PackageName = "Panel_Setting";
+    static constexpr const char* ComponentName = "SettingSwitchButton";
+
+    std::shared_ptr<plat::toolkit::Controller> m_button;
+    std::shared_ptr<plat::toolkit::GImage> m_bg;
+    std::shared_ptr<plat::toolkit::GImage> m_knob;
+    std::shared_ptr<plat::toolkit::GTextField> m_onText;
+    std::shared_ptr<plat::toolkit::GTextField> m_offText;
+
+    // The component built by the object factory; null when it cannot be built, InvalidCastException when
+    // the factory gives another class.
+    static std::shared_ptr<SettingSwitchButtonCom> CreateInstance();
+
+    SettingSwitchButtonCom() = default;
+
+    void OnConstruct() override;
+};
+
+}  // namespace seekpix
