@@ -1,7 +1,8 @@
 # Fonts: DejaVu Sans for Latin scripts and one Noto Sans CJK face per CJK language, each subset to the
 # characters that the text tables and UI packages use, so that the bundles stay small and the game needs no
 # system font at run time. The subsets go into the resident UI package's resource bundle.
-set(SEEKPIX_FONT_BUNDLE "common_res.ab" CACHE STRING "Bundle that carries the subset fonts")
+# The subsets travel in the resource bundle of the resident common package, which is open all the time.
+set(SEEKPIX_FONT_BUNDLE "panel_common_uires.ab")
 set(SEEKPIX_DEJAVU_SANS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "Latin font source")
 set(SEEKPIX_NOTO_CJK /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc CACHE FILEPATH "CJK font collection")
 find_program(SEEKPIX_HB_SUBSET hb-subset REQUIRED)
