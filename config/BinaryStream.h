@@ -288,6 +288,8 @@ private:
     static constexpr binary_detail::TextForm WriteMapForm();
     template <class Map, binary_detail::TextForm KeyForm, binary_detail::TextForm ValueForm>
     void ReadMapEntries(Map& map, bool lastWins);
+    template <class Map>
+    void ReadMapInto(Map& map);
     template <class Map, binary_detail::TextForm KeyForm, binary_detail::TextForm ValueForm>
     void WriteMapEntries(const Map& map);
 
@@ -584,23 +586,7 @@ std::unordered_map<K, V> BinaryStream::ReadMap() {
 
 template <class K, class V>
 void BinaryStream::ReadMap(std::unordered_map<K, V>& map) {
-    using namespace binary_detail;
-    if constexpr (IsRecord<V>) {
-        static_assert(OneOf<K, std::uint8_t, std::int8_t, std::int32_t, std::uint32_t, std::uint64_t, std::string> ||
-                          IsRecord<K>,
-                      "ReadMap(map) of records has no form for this key type");
-        map.clear();
-        ReadMapEntries<std::unordered_map<K, V>, TextForm::Prefixed, TextForm::Counted>(map, false);
-    } else if constexpr (std::is_same_v<K, std::string> && std::is_same_v<V, std::string>) {
-        // Adds to what the map holds: a key present from before is a duplicate too.
-        ReadMapEntries<std::unordered_map<K, V>, TextForm::Counted, TextForm::Counted>(map, false);
-    } else {
-        static_assert((std::is_same_v<K, std::int32_t> && std::is_same_v<V, std::int32_t>) ||
-                          (std::is_same_v<K, std::uint32_t> && std::is_same_v<V, std::uint32_t>),
-                      "ReadMap(map) has no form for this key and value type");
-        map.clear();
-        ReadMapEntries<std::unordered_map<K, V>, TextForm::Counted, TextForm::Counted>(map, false);
-    }
+    ReadMapInto(map);
 }
 
 template <class K, class V>
@@ -649,21 +635,30 @@ std::map<K, V> BinaryStream::ReadSortedMap() {
 
 template <class K, class V>
 void BinaryStream::ReadSortedMap(std::map<K, V>& map) {
+    ReadMapInto(map);
+}
+
+// The by-reference forms of both map kinds: records with prefixed keys, the text-to-text map added to what
+// the map holds (a key present from before is a duplicate too), and the two integer maps read afresh.
+template <class Map>
+void BinaryStream::ReadMapInto(Map& map) {
     using namespace binary_detail;
+    using K = typename Map::key_type;
+    using V = typename Map::mapped_type;
     if constexpr (IsRecord<V>) {
         static_assert(OneOf<K, std::uint8_t, std::int8_t, std::int32_t, std::uint32_t, std::uint64_t, std::string> ||
                           IsRecord<K>,
-                      "ReadSortedMap(map) of records has no form for this key type");
+                      "reading a map of records into a map has no form for this key type");
         map.clear();
-        ReadMapEntries<std::map<K, V>, TextForm::Prefixed, TextForm::Counted>(map, false);
+        ReadMapEntries<Map, TextForm::Prefixed, TextForm::Counted>(map, false);
     } else if constexpr (std::is_same_v<K, std::string> && std::is_same_v<V, std::string>) {
-        ReadMapEntries<std::map<K, V>, TextForm::Counted, TextForm::Counted>(map, false);
+        ReadMapEntries<Map, TextForm::Counted, TextForm::Counted>(map, false);
     } else {
         static_assert((std::is_same_v<K, std::int32_t> && std::is_same_v<V, std::int32_t>) ||
                           (std::is_same_v<K, std::uint32_t> && std::is_same_v<V, std::uint32_t>),
-                      "ReadSortedMap(map) has no form for this key and value type");
+                      "reading into a map has no form for this key and value type");
         map.clear();
-        ReadMapEntries<std::map<K, V>, TextForm::Counted, TextForm::Counted>(map, false);
+        ReadMapEntries<Map, TextForm::Counted, TextForm::Counted>(map, false);
     }
 }
 
