@@ -1,25 +1,13 @@
 #pragma once
 // A font file (TrueType or OpenType) from a bundle, as stored; the text renderer opens it from memory.
-#include <cstdint>
-#include <span>
-#include <string>
-#include <vector>
-
-#include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/FileAsset.h"
 
 namespace plat::engine {
 
-class FontAsset : public Asset {
+class FontAsset : public FileAsset {
 public:
-    FontAsset(std::string name, std::vector<std::uint8_t> file);
-
-    std::span<const std::uint8_t> FileBytes() const { return file_; }
-
-protected:
-    void ReleaseData() override;
-
-private:
-    std::vector<std::uint8_t> file_;
+    FontAsset(std::string name, std::vector<std::uint8_t> file)
+        : FileAsset(std::move(name), AssetKind::Font, std::move(file)) {}
 };
 
 }  // namespace plat::engine

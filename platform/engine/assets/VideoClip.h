@@ -1,26 +1,13 @@
 #pragma once
 // A video as the bundle stores it: the whole container file, which the video player demuxes from memory.
-#include <cstdint>
-#include <span>
-#include <string>
-#include <vector>
-
-#include "platform/engine/assets/Asset.h"
+#include "platform/engine/assets/FileAsset.h"
 
 namespace plat::engine {
 
-class VideoClip : public Asset {
+class VideoClip : public FileAsset {
 public:
-
-    VideoClip(std::string name, std::vector<std::uint8_t> file);
-
-    std::span<const std::uint8_t> FileBytes() const { return file_; }
-
-protected:
-    void ReleaseData() override;
-
-private:
-    std::vector<std::uint8_t> file_;
+    VideoClip(std::string name, std::vector<std::uint8_t> file)
+        : FileAsset(std::move(name), AssetKind::Video, std::move(file)) {}
 };
 
 }  // namespace plat::engine
