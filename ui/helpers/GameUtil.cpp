@@ -1,5 +1,7 @@
 #include "ui/helpers/GameUtil.h"
 
+#include <string_view>
+
 #include <random>
 
 #include "config/tables/LanguageTextConfig.h"
@@ -42,10 +44,17 @@ std::string GameUtil::GetText(int id) {
         case 10: text = row->Text10; break;
         default: text = row->Text1; break;
     }
-    const std::string marker = LineBreakMarker;
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1))
-        text.replace(at, marker.size(), LineBreak);
-    return text;
+    // Built afresh rather than replaced in place: each marker becomes a line break.
+    const std::string_view marker = LineBreakMarker;
+    std::string shown;
+    shown.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, from)) {
+        shown.append(text, from, at - from).append(LineBreak);
+        from = at + marker.size();
+    }
+    shown.append(text, from);
+    return shown;
 }
 
 void GameUtil::ShowPrompt(int id) {
