@@ -2,6 +2,8 @@
 // before any test starts SDL, as static initialisation runs before main.
 #include <cstdlib>
 
+#include "platform/backend/sdl/SystemLeakSuppressions.h"
+
 namespace {
 const bool kDummyDrivers = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -10,8 +12,4 @@ const bool kDummyDrivers = [] {
 }();
 }  // namespace
 
-// Leaks inside the system's font configuration and audio libraries, which keep process-lifetime caches;
-// none of these names is ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libpulse\nleak:libasound\nleak:libX11\nleak:libglib\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return plat::sdl::SystemLeakSuppressions; }
