@@ -18,7 +18,31 @@ struct AwakeBatch {
 
 }  // namespace
 
+void ObjectTemplate::CheckNesting(std::string_view text, std::string_view what) {
+    // Brackets inside strings do not nest; anything past the first malformed spot the parser refuses anyway.
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > MaxNesting)
+                throw FormatException(std::string(what) + " nests deeper than " + std::to_string(MaxNesting) +
+                                      " levels");
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+}
+
 ObjectTemplate ObjectTemplate::Parse(std::string_view jsonText) {
+    CheckNesting(jsonText, "object template");
     nlohmann::json description;
     try {
         description = nlohmann::json::parse(jsonText);
