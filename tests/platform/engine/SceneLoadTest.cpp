@@ -225,3 +225,33 @@ TEST_F(SceneLoading, NestingDeeperThanTheLimitIsRefusedBeforeAnyRecursion) {
         }
     }
 }
+
+TEST_F(SceneLoading, AFaultDeepInATreeIsReportedWithThePathToIt) {
+    struct Case {
+        const char* scene;  // null: read as an object template
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {nullptr, R"({"name": "A", "children": [{"name": "B", "children": [{"name": "C", "position": 5}]}]})",
+         R"(object/B/C: "position" must be [x, y] or [x, y, z])"},
+        {nullptr, R"({"name": "A", "children": [{"name": "B", "children": [{"components": [{}]}]}]})",
+         R"(object/B/?: every component needs a "type" string)"},
+        {nullptr, R"({"children": [{"name": "B", "children": [3]}]})", "object/B/? must be a JSON object"},
+        {"Path", R"({"objects": [{"name": "A", "children": [{"name": "B", "children": 5}]}]})",
+         R"(scene "Path" object "A"/B: "children" must be a list)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            if (c.scene) {
+                SceneManager::RegisterSceneDescription(c.scene, c.text);
+                SceneManager::LoadScene(c.scene);
+            } else {
+                ObjectTemplate::Parse(c.text);
+            }
+            ADD_FAILURE() << "accepted";
+        } catch (const FormatException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
