@@ -255,3 +255,30 @@ TEST_F(SceneLoading, AFaultDeepInATreeIsReportedWithThePathToIt) {
         }
     }
 }
+
+TEST_F(SceneLoading, WholeNumberPropertiesOutsideThirtyTwoBitsAreRefused) {
+    struct Case {
+        const char* number;
+        bool accepted;
+        int value;
+    } cases[] = {
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"9223372036854775808", false, 0},
+        {"18446744073709551615", false, 0},  // all ones: read as signed it would be -1
+        {"18446744073709551614", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const auto item = ObjectTemplate::Parse(
+            std::string(R"({"components": [{"type": "SpriteRenderer", "sortingOrder": )") + c.number + "}]}");
+        if (c.accepted) {
+            auto copy = item.Instantiate();
+            EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sortingOrder, c.value);
+        } else {
+            EXPECT_THROW(item.Instantiate(), FormatException);
+        }
+    }
+}
