@@ -39,6 +39,9 @@ void Read(const nlohmann::json& object, std::string_view key, bool& target) {
 void Read(const nlohmann::json& object, std::string_view key, int& target) {
     if (const auto* v = Find(object, key)) {
         if (!v->is_number_integer()) Wrong(key, "a whole number");
+        // Read as signed, a number past the signed 64-bit range would wrap round to a small one.
+        if (v->is_number_unsigned() && v->get<unsigned long long>() > std::numeric_limits<int>::max())
+            Wrong(key, "a 32-bit number");
         const auto n = v->get<long long>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) Wrong(key, "a 32-bit number");
         target = static_cast<int>(n);

@@ -16,8 +16,17 @@ class Transform;
 
 class ObjectTemplate {
 public:
-    // Throws FormatException when the text is not JSON or not an object description.
+    // Descriptions are checked, copied and built recursively, one level per nested bracket or object, and
+    // they come from outside (scene files, bundles): text nested deeper than this is refused before it is
+    // parsed, so that no file can exhaust the stack.
+    static constexpr int MaxNesting = 256;
+
+    // Throws FormatException when the text is not JSON, nests deeper than MaxNesting or is not an object
+    // description.
     static ObjectTemplate Parse(std::string_view jsonText);
+    // Throws FormatException, naming what the text is and the limit, when it nests brackets deeper than
+    // MaxNesting. Scanned as text, before any parsing, so a file of nothing but brackets costs no memory.
+    static void CheckNesting(std::string_view jsonText, std::string_view what);
     static ObjectTemplate FromJson(nlohmann::json description);
 
     const std::string& name() const { return name_; }

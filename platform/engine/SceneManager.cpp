@@ -71,6 +71,7 @@ Description ReadDescription(std::string_view name) {
         buffer << in.rdbuf();
         text = buffer.str();
     }
+    ObjectTemplate::CheckNesting(text, "scene \"" + std::string(name) + "\"");
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);

@@ -7,7 +7,8 @@
 //     "position": [x, y, z], "rotation": degrees, "scale": [x, y, z],
 //     "components": [ { "type": "SpriteRenderer", "enabled": true, <the component's properties> }, ... ],
 //     "children": [ <object>, ... ] }
-// and every key but "name" may be left out. Component types are looked up in ComponentRegistry.
+// and every key but "name" may be left out. Component types are looked up in ComponentRegistry. A file that
+// nests brackets deeper than ObjectTemplate::MaxNesting is refused unread.
 // Scenes may also be registered from code (RegisterSceneDescription), which takes precedence over files.
 #include <filesystem>
 #include <memory>

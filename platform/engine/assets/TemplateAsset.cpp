@@ -8,36 +8,8 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 
-#include "platform/engine/Exceptions.h"
-
 namespace plat::engine {
 namespace {
-
-// Templates are checked and built recursively, one level per nested object; a bundle from outside must not
-// be able to exhaust the stack with a deeply nested file.
-constexpr int MaxNesting = 256;
-
-std::string_view CheckedText(std::span<const std::uint8_t> json) {
-    const std::string_view text(reinterpret_cast<const char*>(json.data()), json.size());
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > MaxNesting) throw FormatException("object template nested too deeply");
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return text;
-}
 
 // Gives the sprite renderers of a built tree the sprites their descriptions name. The tree was built from the
 // description in order, children and sprite renderers alike, so the two are walked side by side.
@@ -62,8 +34,11 @@ void ResolveSprites(const nlohmann::json& description, SceneObject& object, cons
 
 }  // namespace
 
+// Parse refuses text nested deeper than ObjectTemplate::MaxNesting before anything recurses into it, which
+// also bounds the sprite walk above.
 TemplateAsset::TemplateAsset(std::string name, std::span<const std::uint8_t> json)
-    : Asset(std::move(name), AssetKind::Template), template_(ObjectTemplate::Parse(CheckedText(json))) {}
+    : Asset(std::move(name), AssetKind::Template),
+      template_(ObjectTemplate::Parse(std::string_view(reinterpret_cast<const char*>(json.data()), json.size()))) {}
 
 Ref<SceneObject> TemplateAsset::Instantiate(Transform* parent, const SpriteResolver& resolveSprite) const {
     if (!IsLoaded()) return nullptr;

@@ -146,3 +146,139 @@ TEST_F(SceneLoading, TemplatesInstantiateUnderAParentAndABadPropertyBuildsNothin
     EXPECT_THROW(ObjectTemplate::Parse("{\"name\": "), FormatException);
     EXPECT_THROW(ObjectTemplate::Parse(R"({"children": [{"position": [1]}]})"), FormatException);
 }
+
+namespace {
+
+// Brackets nested `levels` deep inside one object description, the innermost in a key no reader looks at.
+std::string NestedObject(int levels) {
+    return R"({"name": "n", "extra": )" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+}
+
+// Objects nested inside one another's "children", `objects` deep: two brackets a level.
+std::string NestedChildren(int objects) {
+    std::string text;
+    for (int i = 1; i < objects; ++i) text += R"({"name": "n", "children": [)";
+    text += R"({"name": "n"})";
+    for (int i = 1; i < objects; ++i) text += "]}";
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SceneLoading, NestingDeeperThanTheLimitIsRefusedBeforeAnyRecursion) {
+    ASSERT_EQ(ObjectTemplate::MaxNesting, 256);
+    const std::string sceneStart = R"({"objects": [)", sceneEnd = "]}";  // two levels around the objects
+    struct Case {
+        const char* what;
+        std::string objectText;
+        bool accepted;
+    } cases[] = {
+        {"brackets at the limit", NestedObject(ObjectTemplate::MaxNesting), true},
+        {"brackets one past the limit", NestedObject(ObjectTemplate::MaxNesting + 1), false},
+        {"children at the limit", NestedChildren(ObjectTemplate::MaxNesting / 2), true},
+        {"children one past the limit", NestedChildren(ObjectTemplate::MaxNesting / 2 + 1), false},
+        {"children far past the limit", NestedChildren(100000), false},
+        {"brackets far past the limit", NestedObject(100000), false},
+        {"brackets inside a string", R"({"name": "\")" + std::string(1000, '[') + R"("})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.accepted) {
+            EXPECT_NO_THROW(ObjectTemplate::Parse(c.objectText).Instantiate());
+        } else {
+            try {
+                ObjectTemplate::Parse(c.objectText);
+                ADD_FAILURE() << "template accepted";
+            } catch (const FormatException& e) {
+                EXPECT_NE(std::string(e.what()).find("256"), std::string::npos) << e.what();
+            }
+        }
+    }
+    // A scene file adds two levels of its own around its objects, and the limit is the file's.
+    struct SceneCase {
+        const char* what;
+        std::string text;
+        bool accepted;
+    } scenes[] = {
+        {"scene at the limit", sceneStart + NestedObject(ObjectTemplate::MaxNesting - 2) + sceneEnd, true},
+        {"scene one past the limit", sceneStart + NestedObject(ObjectTemplate::MaxNesting - 1) + sceneEnd, false},
+        {"scene children far past the limit", sceneStart + NestedChildren(100000) + sceneEnd, false},
+        {"scene brackets far past the limit", sceneStart + NestedObject(100000) + sceneEnd, false},
+    };
+    for (const auto& c : scenes) {
+        SCOPED_TRACE(c.what);
+        SceneManager::RegisterSceneDescription("Deep", c.text);
+        if (c.accepted) {
+            EXPECT_NO_THROW(SceneManager::LoadScene("Deep"));
+            EXPECT_TRUE(SceneObject::Find("n"));
+        } else {
+            SceneManager::LoadScene("Login");
+            try {
+                SceneManager::LoadScene("Deep");
+                ADD_FAILURE() << "scene accepted";
+            } catch (const FormatException& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find("Deep"), std::string::npos) << message;
+                EXPECT_NE(message.find("256"), std::string::npos) << message;
+            }
+            EXPECT_EQ(SceneManager::GetActiveScene().name(), "Login");
+        }
+    }
+}
+
+TEST_F(SceneLoading, AFaultDeepInATreeIsReportedWithThePathToIt) {
+    struct Case {
+        const char* scene;  // null: read as an object template
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {nullptr, R"({"name": "A", "children": [{"name": "B", "children": [{"name": "C", "position": 5}]}]})",
+         R"(object/B/C: "position" must be [x, y] or [x, y, z])"},
+        {nullptr, R"({"name": "A", "children": [{"name": "B", "children": [{"components": [{}]}]}]})",
+         R"(object/B/?: every component needs a "type" string)"},
+        {nullptr, R"({"children": [{"name": "B", "children": [3]}]})", "object/B/? must be a JSON object"},
+        {"Path", R"({"objects": [{"name": "A", "children": [{"name": "B", "children": 5}]}]})",
+         R"(scene "Path" object "A"/B: "children" must be a list)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            if (c.scene) {
+                SceneManager::RegisterSceneDescription(c.scene, c.text);
+                SceneManager::LoadScene(c.scene);
+            } else {
+                ObjectTemplate::Parse(c.text);
+            }
+            ADD_FAILURE() << "accepted";
+        } catch (const FormatException& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST_F(SceneLoading, WholeNumberPropertiesOutsideThirtyTwoBitsAreRefused) {
+    struct Case {
+        const char* number;
+        bool accepted;
+        int value;
+    } cases[] = {
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"9223372036854775808", false, 0},
+        {"18446744073709551615", false, 0},  // all ones: read as signed it would be -1
+        {"18446744073709551614", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const auto item = ObjectTemplate::Parse(
+            std::string(R"({"components": [{"type": "SpriteRenderer", "sortingOrder": )") + c.number + "}]}");
+        if (c.accepted) {
+            auto copy = item.Instantiate();
+            EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->sortingOrder, c.value);
+        } else {
+            EXPECT_THROW(item.Instantiate(), FormatException);
+        }
+    }
+}
