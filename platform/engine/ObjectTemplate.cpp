@@ -10,12 +10,6 @@
 namespace plat::engine {
 namespace {
 
-// Resumes Awake however the build ends, so that a failed build never leaves the engine suspended.
-struct AwakeBatch {
-    AwakeBatch() { World::Get().SuspendAwake(); }
-    ~AwakeBatch() { World::Get().ResumeAwake(); }
-};
-
 // Where an object sits in its tree, for messages. Kept as the chain of enclosing descriptions and spelled
 // out only for a fault: spelled at every level, the paths of a deep tree of long names would take memory
 // of its depth times its size.
@@ -155,7 +149,7 @@ SceneObject& ObjectTemplate::Build(const nlohmann::json& d, Transform* parent) {
 }
 
 Ref<SceneObject> ObjectTemplate::Instantiate(Transform* parent) const {
-    AwakeBatch batch;
+    World::AwakeSuspension batch;
     return &Build(description_, parent);
 }
 

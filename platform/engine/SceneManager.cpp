@@ -89,21 +89,26 @@ Description ReadDescription(std::string_view name) {
     return {std::move(objects), std::move(path)};
 }
 
-// Resumes Awake however the build ends.
-struct AwakeBatch {
-    AwakeBatch() { World::Get().SuspendAwake(); }
-    ~AwakeBatch() { World::Get().ResumeAwake(); }
-};
-
+// The new scene is built while Awake is held back, and the loaded one goes only once the build has
+// succeeded: a scene file that fails half-way (a bad component property, say) leaves the loaded scene as it
+// was. On success the old scene's objects are destroyed before any new object wakes, as with a plain swap.
 void Replace(std::string_view name, const Description& description) {
     auto& s = State();
-    World::Get().DestroyScene(s.activeHandle);
-    s.records[s.activeHandle].loaded = false;
+    const int previous = s.activeHandle;
     const int handle = s.nextHandle++;
+    World::AwakeSuspension batch;
     s.records[handle] = {std::string(name), description.path, true};
     s.activeHandle = handle;
-    AwakeBatch batch;
-    for (const auto& o : description.objects) ObjectTemplate::Build(o, nullptr);
+    try {
+        for (const auto& o : description.objects) ObjectTemplate::Build(o, nullptr);
+    } catch (...) {
+        World::Get().DestroyScene(handle);
+        s.records.erase(handle);
+        s.activeHandle = previous;
+        throw;
+    }
+    World::Get().DestroyScene(previous);
+    s.records[previous].loaded = false;
 }
 
 }  // namespace

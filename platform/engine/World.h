@@ -27,6 +27,14 @@ public:
     // the batch exists, as a loaded scene's components expect.
     void SuspendAwake();
     void ResumeAwake();
+    // Holds Awake back while a tree is built and resumes it however the build ends, so that a failed build
+    // never leaves the engine suspended.
+    struct AwakeSuspension {
+        AwakeSuspension() { Get().SuspendAwake(); }
+        ~AwakeSuspension() { Get().ResumeAwake(); }
+        AwakeSuspension(const AwakeSuspension&) = delete;
+        AwakeSuspension& operator=(const AwakeSuspension&) = delete;
+    };
     void WakeIfReady(Component& component);
     void WakeTree(SceneObject& root);
 

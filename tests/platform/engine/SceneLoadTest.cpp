@@ -96,10 +96,16 @@ TEST_F(SceneLoading, AsyncLoadCompletesOnALaterFrameAndReplacesNonSurvivingObjec
 }
 
 TEST_F(SceneLoading, FailedLoadsFinishAsFailedAndKeepTheLoadedScene) {
+    // Well-formed, but its second object has a property of the wrong type: the failure comes half-way
+    // through the build, after the first object exists.
+    SceneManager::RegisterSceneDescription("HalfBuilt", R"({"objects": [
+        {"name": "Built first", "components": [{"type": "SceneProbe"}]},
+        {"name": "Bad", "components": [{"type": "BoxCollider2D", "size": "big"}]}]})");
     SceneManager::LoadScene("Login");
+    const int awoken = SceneProbe::awakeCount;
     struct Case {
         const char* name;
-    } cases[] = {{"Broken"}, {"Missing"}, {"../Login"}};
+    } cases[] = {{"Broken"}, {"Missing"}, {"../Login"}, {"HalfBuilt"}};
     for (const auto& c : cases) {
         auto operation = SceneManager::LoadSceneAsync(c.name);
         Frame();
@@ -108,11 +114,16 @@ TEST_F(SceneLoading, FailedLoadsFinishAsFailedAndKeepTheLoadedScene) {
         EXPECT_TRUE(operation->isFinished()) << c.name;
         EXPECT_EQ(SceneManager::GetActiveScene().name(), "Login") << c.name;
         EXPECT_TRUE(SceneObject::Find("Probe")) << c.name;
+        EXPECT_FALSE(SceneObject::Find("Built first")) << c.name;
     }
-    EXPECT_EQ(Count(LogType::Error), 3);
+    EXPECT_EQ(SceneProbe::awakeCount, awoken);  // nothing of a failed scene ever woke
+    EXPECT_EQ(Count(LogType::Error), 4);
     EXPECT_THROW(SceneManager::LoadScene("Broken"), FormatException);
     EXPECT_THROW(SceneManager::LoadScene("Missing"), IOException);
     EXPECT_THROW(SceneManager::LoadScene("a/b"), ArgumentException);
+    EXPECT_THROW(SceneManager::LoadScene("HalfBuilt"), FormatException);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Login");
+    EXPECT_TRUE(SceneObject::Find("Probe"));
 }
 
 TEST_F(SceneLoading, ScenesAreReadFromTheStreamingAssetsFolder) {
