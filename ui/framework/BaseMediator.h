@@ -42,10 +42,23 @@ public:
     const std::string& Package() const { return package_; }
     bool Batching() const { return batching_; }
 
+private:
+    // Copied from the panel row by the constructor; read through the accessors above.
+    int layer_ = 0;
+    UIWindowType windowType_ = UIWindowType::Normal;
+    UIShowMode showMode_ = UIShowMode::Normal;
+    UIDestroyMode destroyMode_ = UIDestroyMode::None;
+    std::string package_;
+
 protected:
     bool closeOnMaskClick = false;
     std::shared_ptr<UIConfigData> uiConfig;
     EventListenerGroup listenerGroup;
+
+private:
+    bool batching_ = false;
+
+protected:
     float safeAreaTop = 0;
 
 public:
@@ -103,14 +116,6 @@ public:
     // The view's index among the UI root's children (-1 when it is not a child of the root), hiding every
     // root child below it.
     int HideRootChildrenBelowView();
-
-private:
-    int layer_ = 0;
-    UIWindowType windowType_ = UIWindowType::Normal;
-    UIShowMode showMode_ = UIShowMode::Normal;
-    UIDestroyMode destroyMode_ = UIDestroyMode::None;
-    std::string package_;
-    bool batching_ = false;
 };
 
 }  // namespace seekpix
