@@ -3,6 +3,7 @@
 #include "UITestEnvironment.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "platform/toolkit/FontManager.h"
+#include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/UIConfig.h"
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
@@ -120,6 +121,40 @@ TEST_F(UIPackageManagerTest, AddingALoadedPackageAgainFetchesItsBundlesAgainAndK
     EXPECT_EQ(BundleRefs("panel_ad_uires.ab"), 2);
     EXPECT_EQ(packages.LoadedPackages["Panel_Ad"], package);
     EXPECT_EQ(plat::toolkit::UIPackage::packages().size(), 3u);
+}
+
+// The operations no screen calls still keep the counts the idle-package removal goes by.
+TEST_F(UIPackageManagerTest, TheSpareOperationsCountTheirReferences) {
+    packages.Init();
+    const auto refs = [this] { return packages.GetRefCount("Panel_Prompt"); };
+    // A resident package is handed to nobody and never counted.
+    EXPECT_FALSE(packages.GetPackage("Panel_Common"));
+    EXPECT_FALSE(packages.RefCounts.count("Panel_Common"));
+
+    EXPECT_TRUE(packages.GetPackage("Panel_Prompt"));
+    EXPECT_EQ(refs(), 1);
+    EXPECT_FALSE(packages.CreateObject("AlertPanel", "Panel_Prompt", true));
+    EXPECT_EQ(refs(), 2);
+    const auto object = packages.CreateObject("AlertPanel", "Panel_Prompt", false);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->name, "AlertPanel");
+    EXPECT_EQ(object->parent(), &plat::toolkit::GRoot::inst());
+    EXPECT_EQ(refs(), 3);
+    EXPECT_FALSE(packages.Release("AlertPanel", "Panel_Prompt"));
+    EXPECT_EQ(refs(), 2);
+
+    packages.UnloadAssets("Panel_Prompt");
+    EXPECT_EQ(refs(), 1);
+    packages.ReloadAssets("Panel_Prompt");
+    EXPECT_EQ(refs(), 2);
+
+    // Removal takes the package out whatever its count; without force the count entry stays.
+    packages.RemovePackage("Panel_Prompt", false);
+    EXPECT_FALSE(packages.LoadedPackages.count("Panel_Prompt"));
+    EXPECT_FALSE(plat::toolkit::UIPackage::GetByName("Panel_Prompt"));
+    EXPECT_EQ(refs(), 1);
+    packages.RemovePackage("Panel_Common", true);
+    EXPECT_TRUE(packages.LoadedPackages.count("Panel_Common"));
 }
 
 TEST_F(UIPackageManagerTest, ClearForgetsEveryPackageCountAndFont) {
