@@ -141,6 +141,9 @@ void MixerAudioDevice::Stop(AudioVoiceId voice) {
 void MixerAudioDevice::PauseAll() {
     if (paused_) return;
     paused_ = true;
+    // The mixer marks a paused channel with the tick count of the pause, and a mark of 0 reads as "not
+    // paused": a pause in the first millisecond after the audio started would be lost.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     pausedAt_ = SDL_GetTicks();
     Mix_Pause(-1);
 }
