@@ -12,59 +12,9 @@
 #include "core/resources/ResourceTestBundles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/BundleContainer.h"
+#include "support/FuzzMutator.h"
 
 namespace {
-
-class ByteMutator {
-public:
-    explicit ByteMutator(std::uint64_t seed) : state_(seed) {}
-
-    std::vector<std::uint8_t> Mutate(std::vector<std::uint8_t> bytes) {
-        const int edits = 1 + static_cast<int>(Next() % 4);
-        for (int i = 0; i < edits; ++i) {
-            const std::size_t at = bytes.empty() ? 0 : Next() % (bytes.size() + 1);
-            switch (Next() % 6) {
-                case 0:  // cut short, as a damaged download would be
-                    bytes.resize(at);
-                    break;
-                case 1:
-                    if (at < bytes.size()) bytes.erase(bytes.begin() + at, bytes.begin() + std::min(bytes.size(), at + 1 + Next() % 8));
-                    break;
-                case 2:
-                    bytes.insert(bytes.begin() + at, static_cast<std::uint8_t>(Next()));
-                    break;
-                case 3:
-                    if (at < bytes.size()) bytes[at] ^= static_cast<std::uint8_t>(1u << (Next() % 8));
-                    break;
-                case 4:  // a length or count field set to an extreme
-                    if (at + 4 <= bytes.size()) {
-                        static const std::uint32_t extremes[] = {0, 1, 0x7FFFFFFF, 0xFFFFFFFF, 0xFFFF, 0x10000};
-                        const std::uint32_t v = extremes[Next() % std::size(extremes)];
-                        for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<std::uint8_t>(v >> (8 * b));
-                    }
-                    break;
-                default:  // repeat a stretch, for repeated names and entries
-                    if (!bytes.empty()) {
-                        const std::size_t from = Next() % bytes.size();
-                        const std::size_t n = std::min<std::size_t>(1 + Next() % 48, bytes.size() - from);
-                        std::vector<std::uint8_t> stretch(bytes.begin() + from, bytes.begin() + from + n);
-                        bytes.insert(bytes.begin() + at, stretch.begin(), stretch.end());
-                    }
-                    break;
-            }
-        }
-        return bytes;
-    }
-
-private:
-    std::uint64_t Next() {  // xorshift64*
-        state_ ^= state_ >> 12;
-        state_ ^= state_ << 25;
-        state_ ^= state_ >> 27;
-        return state_ * 2685821657736338717ULL;
-    }
-    std::uint64_t state_;
-};
 
 std::vector<std::vector<std::uint8_t>> Seeds() {
     resourcetest::BundleBuilder bundle;
@@ -84,11 +34,11 @@ TEST(BundleReaderFuzz, SurvivesAFixedRunOfMutatedBundlesAndManifests) {
     const auto seeds = Seeds();
     for (const auto& seed : seeds) BundleReaderFuzzTarget(seed.data(), seed.size());
     BundleReaderFuzzTarget(nullptr, 0);
-    ByteMutator mutator(0x5EEC91u);
+    fuzztest::FuzzMutator mutator(0x5EEC91u, {.maxStretch = 48, .counts = true});
     for (int i = 0; i < 1500; ++i) {
         auto input = seeds[static_cast<std::size_t>(i) % seeds.size()];
         // Half the runs stack mutations, to reach deeper than one edit from a valid file.
-        for (int round = 0; round <= i % 2; ++round) input = mutator.Mutate(std::move(input));
+        for (int round = 0; round <= i % 2; ++round) input = mutator.Mutate(input);
         BundleReaderFuzzTarget(input.data(), input.size());
     }
     plat::engine::Engine::Reset();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/fuzz/ByteMutator.h"
 #include "core/fuzz/UserDataFuzzTarget.h"
+#include "support/FuzzMutator.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(UserDataFuzz, MutatedSaveFilesAreReadOrRefusedCleanly) {
     };
     static const std::vector<std::string> tokens = {"{", "}", "[", "]", ",", ":", "\"", "null", "true",
                                                     "-1e999", "1.5", "4294967296", "\\u0000", "\\ud800"};
-    fuzztest::ByteMutator mutator(0x5eedULL, tokens);
+    fuzztest::FuzzMutator mutator(0x5eedULL, {.tokens = tokens});
     for (const auto& seed : seeds) {
         UserDataFuzzTarget(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
     }

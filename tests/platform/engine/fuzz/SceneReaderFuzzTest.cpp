@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/fuzz/ByteMutator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/fuzz/SceneReaderFuzzTarget.h"
+#include "support/FuzzMutator.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(SceneReaderFuzz, MutatedScenesAndTemplatesAreReadOrRefusedCleanly) {
     for (const auto& seed : seeds)
         SceneReaderFuzzTarget(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
     SceneReaderFuzzTarget(nullptr, 0);
-    fuzztest::ByteMutator mutator(0x5CE7E5ULL, tokens);
+    fuzztest::FuzzMutator mutator(0x5CE7E5ULL, {.tokens = tokens});
     // Each run parses twice, which is slow in a sanitized debug build: the count keeps the test well under a
     // second there.
     for (int i = 0; i < 600; ++i) {

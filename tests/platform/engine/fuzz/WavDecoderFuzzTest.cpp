@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/fuzz/ByteMutator.h"
 #include "platform/engine/WavBytes.h"
 #include "platform/engine/fuzz/WavDecoderFuzzTarget.h"
+#include "support/FuzzMutator.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(WavDecoderFuzz, MutatedSoundFilesAreReadOrRefusedCleanly) {
         seeds.emplace_back(file.begin(), file.end());
     const std::vector<std::string> tokens = {"RIFF", "WAVE", "fmt ", "data", std::string("\xff\xff\xff\xff", 4),
                                              std::string("\x10\x00\x00\x00", 4), std::string("\x00\x00", 2)};
-    fuzztest::ByteMutator mutator(0xa0d10ULL, tokens);
+    fuzztest::FuzzMutator mutator(0xa0d10ULL, {.tokens = tokens});
     for (int i = 0; i < 3000; ++i) {
         std::string input = mutator.Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()]);
         WavDecoderFuzzTarget(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
