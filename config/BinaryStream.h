@@ -290,6 +290,8 @@ private:
     void ReadMapEntries(Map& map, bool lastWins);
     template <class Map>
     void ReadMapInto(Map& map);
+    template <class T>
+    std::vector<T> ReadArrayElements(std::int32_t count);
     template <class Map, binary_detail::TextForm KeyForm, binary_detail::TextForm ValueForm>
     void WriteMapEntries(const Map& map);
 
@@ -368,16 +370,7 @@ std::vector<T> BinaryStream::ReadArray() {
                       IsRecord<T>,
                   "ReadArray<T>() has no form for this element type");
     const std::int32_t count = ReadCount32();
-    if (count < 0) throw plat::engine::OverflowException("array count out of range: " + std::to_string(count));
-    if constexpr (std::is_same_v<T, std::uint8_t>) {
-        return ReadBytes(count);
-    } else {
-        CheckCountFits(count, MinElementSize<T>());
-        std::vector<T> values;
-        values.reserve(SafeReserve(count, MinElementSize<T>()));
-        for (std::int32_t i = 0; i < count; ++i) values.push_back(ReadElement<T>());
-        return values;
-    }
+    return ReadArrayElements<T>(count);
 }
 
 template <class T>
@@ -387,6 +380,14 @@ std::vector<T> BinaryStream::ReadArray(std::int32_t count) {
                         std::int64_t, std::uint64_t, std::string> ||
                       IsRecord<T>,
                   "ReadArray<T>(count) has no form for this element type");
+    return ReadArrayElements<T>(count);
+}
+
+// Both array forms after their count: the count is checked against the bytes left before anything is
+// reserved.
+template <class T>
+std::vector<T> BinaryStream::ReadArrayElements(std::int32_t count) {
+    using namespace binary_detail;
     if (count < 0) throw plat::engine::OverflowException("array count out of range: " + std::to_string(count));
     if constexpr (std::is_same_v<T, std::uint8_t>) {
         return ReadBytes(count);
