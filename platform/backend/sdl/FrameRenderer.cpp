@@ -18,6 +18,7 @@
 #include "platform/toolkit/GImage.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GLoader3D.h"
+#include "platform/toolkit/FontManager.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/GoWrapper.h"
 #include "platform/toolkit/UIRenderWalk.h"
@@ -132,10 +133,19 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
     textures_.Sweep();
 }
 
-void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, Colour colour, int align,
-                             int valign, RectF local, const Affine& m) {
+bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {
+    // A text field names a font or an alias of the toolkit's font registry; the set draws every name with its
+    // Latin and CJK faces, in the bold style where the font the name stands for is a bold one.
+    if (fontOrAlias.empty()) return false;
+    const auto font = plat::toolkit::FontManager::GetFont(fontOrAlias);
+    return font && font->name.find("Bold") != std::string::npos;
+}
+
+void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour,
+                             int align, int valign, RectF local, const Affine& m) {
     TextStyle style;
     style.size = size;
+    style.bold = bold;
     style.align = static_cast<TextAlign>(align);
     style.face = FaceForText(text);
     if (m.AxisAligned() && std::fabs(m.a - m.d) < 1e-4f) {
@@ -221,7 +231,8 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
         }
         case ObjectKind::TextField: {
             const auto& field = static_cast<const plat::toolkit::GTextField&>(*node.object);
-            DrawText(painter, field.displayText(), field.format.size, ToColour(field.format.color, node.alpha),
+            DrawText(painter, field.displayText(), field.format.size, IsBoldFont(field.format.font),
+                     ToColour(field.format.color, node.alpha),
                      static_cast<int>(field.format.align), static_cast<int>(field.format.verticalAlign), box, m);
             break;
         }

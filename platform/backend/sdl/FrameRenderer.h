@@ -57,8 +57,9 @@ private:
                         std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
-    void DrawText(Painter& painter, const std::string& text, int size, Colour colour, int align, int valign,
+    void DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour, int align, int valign,
                   RectF local, const Affine& m);
+    static bool IsBoldFont(const std::string& fontOrAlias);
 
     EngineTextures textures_;
     FontSet& fonts_;

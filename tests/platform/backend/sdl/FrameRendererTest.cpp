@@ -21,6 +21,7 @@
 #include "platform/engine/ScreenCapture.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
+#include "platform/toolkit/FontManager.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GImage.h"
@@ -247,6 +248,54 @@ TEST_F(FrameRendererTest, CaptureHookWritesTheFrameAsPng) {
     SDL_FreeSurface(saved);
     // A folder that cannot be written: refused, not thrown.
     EXPECT_FALSE(ScreenCapture::CaptureScreenshot("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace plat::sdl::test
+
+namespace plat::sdl::test {
+namespace {
+
+namespace tk = plat::toolkit;
+using plat::engine::Engine;
+
+// Lit pixels of a text drawn through a font alias.
+int InkOf(HeadlessCapture& capture, tk::GComponent& root, const std::string& font) {
+    auto text = std::make_shared<tk::GTextField>();
+    text->SetXY(40, 40);
+    text->SetSize(1000, 120);
+    text->format.size = 60;
+    text->format.color = tk::Color::White();
+    text->format.font = font;
+    text->SetText("Level 12 Find");
+    root.AddChild(text);
+    capture.Render();
+    int ink = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 40; x < 1040; ++x)
+            if (capture.Canvas().PixelAt(x, y).r > 128) ++ink;
+    root.RemoveChild(*text);
+    return ink;
+}
+
+TEST(FrameRendererFonts, AnAliasOfABoldFontDrawsBold) {
+    Engine::Reset();
+    tk::FontManager::Clear();
+    tk::FontManager::RegisterFont(tk::FontManager::GetFont("DejaVu Sans"), "Text");
+    tk::FontManager::RegisterFont(tk::FontManager::GetFont("DejaVu Sans Bold"), "Title");
+    auto fonts = std::make_unique<FontSet>();
+    ASSERT_TRUE(FontFiles::LoadFromDirectory(*fonts, SEEKPIX_FONT_DIR));
+    auto root = std::make_shared<tk::GComponent>();
+    root->SetSize(1080, 1920);
+    HeadlessCapture capture(std::move(fonts), root.get());
+    const int regular = InkOf(capture, *root, "Text");
+    const int unnamed = InkOf(capture, *root, "");
+    const int bold = InkOf(capture, *root, "Title");
+    EXPECT_GT(regular, 0);
+    EXPECT_EQ(unnamed, regular);
+    EXPECT_GT(bold, regular * 11 / 10) << "the bold alias drew no heavier than the regular one";
+    tk::FontManager::Clear();
+    Engine::Reset();
 }
 
 }  // namespace
