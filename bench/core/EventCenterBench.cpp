@@ -32,10 +32,9 @@ void BM_StdFunctionFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(listeners.front().sum);
 }
 
-void BM_Broadcast(benchmark::State& state) {
-    const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<Listener> listeners(count);
-    for (auto& l : listeners) EventCenter::AddListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
+// Broadcasts to listeners already added, counting allocations per broadcast; then removes them by
+// (target, function), which finds listeners added in either form.
+void MeasureBroadcasts(benchmark::State& state, std::vector<Listener>& listeners) {
     int amount = 0;
     const std::size_t before = seekpix::bench::AllocationCount();
     for (auto _ : state) {
@@ -49,26 +48,19 @@ void BM_Broadcast(benchmark::State& state) {
     for (auto& l : listeners) EventCenter::RemoveListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
 }
 
+void BM_Broadcast(benchmark::State& state) {
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    for (auto& l : listeners) EventCenter::AddListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
+    MeasureBroadcasts(state, listeners);
+}
+
 // The same, with listeners whose function is bound when compiled (Callback::Bind).
 void BM_BroadcastBound(benchmark::State& state) {
     using AmountCallback = Callback<UserResourceType, int>;
-    const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<Listener> listeners(count);
-    for (auto& l : listeners) {
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    for (auto& l : listeners)
         EventCenter::AddListener(EventId::MainView_AddUserResource, AmountCallback::Bind<&Listener::OnAmount>(&l));
-    }
-    int amount = 0;
-    const std::size_t before = seekpix::bench::AllocationCount();
-    for (auto _ : state) {
-        ++amount;
-        EventCenter::Broadcast(EventId::MainView_AddUserResource, UserResourceType::Gold, amount);
-        benchmark::ClobberMemory();
-    }
-    state.counters["allocs_per_op"] = benchmark::Counter(
-        static_cast<double>(seekpix::bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
-    benchmark::DoNotOptimize(listeners.front().sum);
-    // Equal to the runtime form: removal by (target, function) finds them.
-    for (auto& l : listeners) EventCenter::RemoveListener(EventId::MainView_AddUserResource, &l, &Listener::OnAmount);
+    MeasureBroadcasts(state, listeners);
 }
 
 BENCHMARK(BM_StdFunctionFloor)->Arg(1)->Arg(16);
