@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/overlay/OverlayLayer.h"
 
 namespace plat::engine {
 namespace {
@@ -110,6 +111,7 @@ void Engine::Reset() {
     World::Get().DestroyAll();
     SceneManager::Reset();
     Input::Reset();
+    OverlayLayer::Reset();
     Application::Reset();
     State().gatheredSeconds = 0;
     State().fixedStepsRun = 0;

@@ -12,6 +12,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/overlay/OverlayLayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
@@ -129,8 +130,30 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
         DrawItems(painter, items);
     }
     for (const auto& n : nodes) DrawNode(painter, n, toDesign);
+    DrawOverlays(painter);
     cache_.EndFrame();
     textures_.Sweep();
+}
+
+void FrameRenderer::DrawOverlays(Painter& painter) {
+    overlayShapes_.clear();
+    plat::engine::OverlayLayer::Collect(overlayShapes_);
+    for (const auto& shape : overlayShapes_) {
+        const RectF rect{shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height};
+        const Colour colour = ToColour(shape.color);
+        switch (shape.kind) {
+            case plat::engine::OverlayShapeKind::Rect: painter.FillRect(rect, colour); break;
+            case plat::engine::OverlayShapeKind::Ellipse: painter.FillEllipse(rect, colour); break;
+            case plat::engine::OverlayShapeKind::Image:
+                if (shape.texture)
+                    if (SDL_Texture* t = textures_.Of(shape.texture)) painter.Image(t, nullptr, rect, colour);
+                break;
+            case plat::engine::OverlayShapeKind::Text:
+                DrawText(painter, shape.text, shape.fontSize, shape.bold, colour, static_cast<int>(shape.align), 1,
+                         RectF{0, 0, rect.w, rect.h}, Affine::Translate(rect.x, rect.y));
+                break;
+        }
+    }
 }
 
 bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {

@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/Painter.h"
 #include "platform/backend/sdl/TextCache.h"
 #include "platform/backend/sdl/TextRenderer.h"
+#include "platform/engine/overlay/OverlayShape.h"
 
 namespace plat::engine {
 class SceneObject;
@@ -24,7 +25,8 @@ namespace plat::sdl {
 
 // Draws one frame of the game: the main camera's background, the scene's sprites through the camera (far
 // to near, then by sorting order, then in scene order), then the UI root in UI order, each object by its
-// kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI. Both
+// kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI, and
+// last the engine's overlays. Both
 // backends use it: the window on its renderer, headless runs on the offscreen canvas.
 //
 // A texture the game hands to a loader (the toolkit's opaque native handle) is an engine Texture2D.
@@ -57,6 +59,8 @@ private:
                         std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
+    // The engine's overlays (OverlayLayer), above everything else.
+    void DrawOverlays(Painter& painter);
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour, int align, int valign,
                   RectF local, const Affine& m);
     static bool IsBoldFont(const std::string& fontOrAlias);
@@ -66,6 +70,7 @@ private:
     TextRenderer text_;
     TextCache cache_;
     std::unordered_set<const plat::engine::SceneObject*> hosted_;
+    std::vector<plat::engine::OverlayShape> overlayShapes_;
 };
 
 }  // namespace plat::sdl
