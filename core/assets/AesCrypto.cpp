@@ -1,10 +1,10 @@
-#include "core/bundles/AesCrypto.h"
+#include "core/assets/AesCrypto.h"
 
 #include <openssl/evp.h>
 
 #include <memory>
 
-#include "core/bundles/BundleCryptoSettings.h"
+#include "core/assets/BundleCryptoSettings.h"
 #include "platform/engine/Exceptions.h"
 
 namespace seekpix {

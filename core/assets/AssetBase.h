@@ -2,7 +2,7 @@
 // The bundle manifest: every asset that can be loaded. Written by the packer, read at start-up.
 #include <vector>
 
-#include "core/bundles/ABBase.h"
+#include "core/assets/ABBase.h"
 
 namespace seekpix {
 

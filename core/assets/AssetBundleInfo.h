@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resources/ResourceErrorLog.h"
+#include "core/assets/ResourceErrorLog.h"
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/AssetBundle.h"
 

@@ -1,10 +1,10 @@
-#include "core/bundles/AssetBundleManager.h"
+#include "core/assets/AssetBundleManager.h"
 
-#include "core/bundles/BundlePathConfig.h"
-#include "core/bundles/BundleReadOffset.h"
-#include "core/bundles/Crc32.h"
-#include "core/bundles/ManifestCodec.h"
-#include "core/resources/ResourceErrorLog.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/BundleReadOffset.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ManifestCodec.h"
+#include "core/assets/ResourceErrorLog.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/TextAsset.h"
 

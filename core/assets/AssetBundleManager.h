@@ -11,9 +11,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/bundles/BundleRef.h"
-#include "core/bundles/ResItem.h"
-#include "core/pool/RecordPool.h"
+#include "core/assets/BundleRef.h"
+#include "core/assets/ResItem.h"
+#include "core/assets/RecordPool.h"
 #include "platform/engine/assets/AssetBundle.h"
 
 namespace seekpix {

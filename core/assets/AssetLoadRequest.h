@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/bundles/AsyncObjectLoadTask.h"
-#include "core/bundles/LoadPriority.h"
+#include "core/assets/AsyncObjectLoadTask.h"
+#include "core/assets/LoadPriority.h"
 
 namespace seekpix {
 

@@ -4,8 +4,8 @@
 #include <any>
 #include <memory>
 
-#include "core/bundles/LoadCallbacks.h"
-#include "core/bundles/SceneObjectLoadTask.h"
+#include "core/assets/LoadCallbacks.h"
+#include "core/assets/SceneObjectLoadTask.h"
 
 namespace seekpix {
 

@@ -1,4 +1,4 @@
-#include "core/bundles/BundleCryptoSettings.h"
+#include "core/assets/BundleCryptoSettings.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "core/bundles/BundleFileWriter.h"
+#include "core/assets/BundleFileWriter.h"
 
 #include <cstdio>
 #include <fstream>
 
-#include "core/bundles/AesCrypto.h"
-#include "core/bundles/BundleCryptoSettings.h"
+#include "core/assets/AesCrypto.h"
+#include "core/assets/BundleCryptoSettings.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/BundleContainer.h"
 

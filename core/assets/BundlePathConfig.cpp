@@ -1,4 +1,4 @@
-#include "core/bundles/BundlePathConfig.h"
+#include "core/assets/BundlePathConfig.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
-#include "core/bundles/BundleReadOffset.h"
+#include "core/assets/BundleReadOffset.h"
 
 #include <cstdint>
 #include <span>
 
-#include "core/bundles/AesCrypto.h"
-#include "core/bundles/BundleCryptoSettings.h"
+#include "core/assets/AesCrypto.h"
+#include "core/assets/BundleCryptoSettings.h"
 
 namespace seekpix {
 

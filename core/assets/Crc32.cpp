@@ -1,4 +1,4 @@
-#include "core/bundles/Crc32.h"
+#include "core/assets/Crc32.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // resource manager keeps its eviction list in one.
 #include <unordered_map>
 
-#include "core/pool/PooledLinkedList.h"
+#include "core/assets/PooledLinkedList.h"
 
 namespace seekpix {
 

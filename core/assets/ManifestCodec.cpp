@@ -1,9 +1,9 @@
-#include "core/bundles/ManifestCodec.h"
+#include "core/assets/ManifestCodec.h"
 
 #include <cstring>
 
-#include "core/bundles/BundlePathConfig.h"
-#include "core/bundles/Crc32.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/Crc32.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/BundleContainer.h"
 #include "platform/engine/assets/ByteReader.h"

@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "core/bundles/AssetBase.h"
+#include "core/assets/AssetBase.h"
 
 namespace seekpix {
 

@@ -1,10 +1,10 @@
-#include "core/pool/ObjectManager.h"
+#include "core/assets/ObjectManager.h"
 
 #include <string>
 
-#include "core/bundles/Crc32.h"
-#include "core/resources/ResourceErrorLog.h"
-#include "core/resources/ResourceManager.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ResourceErrorLog.h"
+#include "core/assets/ResourceManager.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/TemplateAsset.h"

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/pool/PoolObjectItem.h"
-#include "core/pool/RecordPool.h"
+#include "core/assets/PoolObjectItem.h"
+#include "core/assets/RecordPool.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/bundles/ResItem.h"
+#include "core/assets/ResItem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 

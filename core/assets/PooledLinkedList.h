@@ -3,8 +3,8 @@
 // removal allocate nothing.
 #include <memory>
 
-#include "core/pool/LruListNode.h"
-#include "core/pool/RecordPool.h"
+#include "core/assets/LruListNode.h"
+#include "core/assets/RecordPool.h"
 
 namespace seekpix {
 

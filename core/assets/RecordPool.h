@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/resources/ResourceErrorLog.h"
+#include "core/assets/ResourceErrorLog.h"
 
 namespace seekpix {
 

@@ -1,4 +1,4 @@
-#include "core/resources/ResourceErrorLog.h"
+#include "core/assets/ResourceErrorLog.h"
 
 #include "core/log/LogManager.h"
 

@@ -1,13 +1,13 @@
-#include "core/resources/ResourceManager.h"
+#include "core/assets/ResourceManager.h"
 
 #include <string>
 
-#include "core/bundles/AssetBundleManager.h"
-#include "core/bundles/BundlePathConfig.h"
-#include "core/bundles/Crc32.h"
-#include "core/pool/ObjectManager.h"
-#include "core/pool/PoolObjectItem.h"
-#include "core/resources/ResourceErrorLog.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ObjectManager.h"
+#include "core/assets/PoolObjectItem.h"
+#include "core/assets/ResourceErrorLog.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/assets/Resources.h"
 

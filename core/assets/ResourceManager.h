@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/bundles/ResItem.h"
-#include "core/pool/LruList.h"
-#include "core/resources/LoadMode.h"
+#include "core/assets/ResItem.h"
+#include "core/assets/LruList.h"
+#include "core/assets/LoadMode.h"
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/assets/Asset.h"
 #include "platform/engine/assets/AssetTraits.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/bundles/AssetBundleInfo.h"
-#include "core/bundles/LoadCallbacks.h"
+#include "core/assets/AssetBundleInfo.h"
+#include "core/assets/LoadCallbacks.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "core/util/LocalClock.h"
+#include "core/clock/LocalClock.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "core/util/HierarchyUtil.h"
+#include "core/hierarchy/HierarchyUtil.h"
 
 #include <vector>
 

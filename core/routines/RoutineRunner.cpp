@@ -1,4 +1,4 @@
-#include "core/util/RoutineRunner.h"
+#include "core/routines/RoutineRunner.h"
 
 #include <memory>
 #include <vector>

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/util/Routine.h"
+#include "core/routines/Routine.h"
 #include "platform/async/Task.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/bundles/AesCrypto.h"
-#include "core/bundles/BundleCryptoSettings.h"
-#include "core/bundles/BundleReadOffset.h"
+#include "core/assets/AesCrypto.h"
+#include "core/assets/BundleCryptoSettings.h"
+#include "core/assets/BundleReadOffset.h"
 #include "platform/engine/Exceptions.h"
 
 using seekpix::AesCrypto;

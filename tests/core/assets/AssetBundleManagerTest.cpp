@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/bundles/AssetBundleManager.h"
-#include "core/bundles/Crc32.h"
-#include "core/resources/ResourceTestBundles.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ResourceTestBundles.h"
 
 using seekpix::AssetBundleManager;
 using seekpix::Crc32;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/bundles/AssetBundleInfo.h"
-#include "core/bundles/AssetLoadRequest.h"
-#include "core/bundles/LoadedBundleEntry.h"
+#include "core/assets/AssetBundleInfo.h"
+#include "core/assets/AssetLoadRequest.h"
+#include "core/assets/LoadedBundleEntry.h"
 
 TEST(AssetLoadRequest, ResetClearsEverythingAndRestoresLowPriority) {
     seekpix::AssetLoadRequest request;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/resources/ResourceTestBundles.h"
+#include "core/assets/ResourceTestBundles.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/assets/TextAsset.h"

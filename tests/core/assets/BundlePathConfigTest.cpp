@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/bundles/BundlePathConfig.h"
+#include "core/assets/BundlePathConfig.h"
 
 using seekpix::BundlePathConfig;
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/bundles/Crc32.h"
+#include "core/assets/Crc32.h"
 
 using seekpix::Crc32;
 

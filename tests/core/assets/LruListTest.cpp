@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/pool/LruList.h"
-#include "core/pool/PooledLinkedList.h"
+#include "core/assets/LruList.h"
+#include "core/assets/PooledLinkedList.h"
 
 using seekpix::LruList;
 using seekpix::PooledLinkedList;

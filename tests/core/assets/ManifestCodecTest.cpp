@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "core/bundles/Crc32.h"
-#include "core/bundles/ManifestCodec.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ManifestCodec.h"
 #include "platform/engine/Exceptions.h"
 
 using seekpix::ABBase;

@@ -7,7 +7,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/assets/TemplateAsset.h"
-#include "core/resources/ResourceTestBundles.h"
+#include "core/assets/ResourceTestBundles.h"
 
 using resourcetest::BundleBuilder;
 using seekpix::Crc32;

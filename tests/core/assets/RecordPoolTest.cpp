@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/pool/RecordPool.h"
+#include "core/assets/RecordPool.h"
 
 using seekpix::RecordPool;
 

@@ -6,7 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/assets/TemplateAsset.h"
 #include "platform/engine/assets/TextAsset.h"
-#include "core/resources/ResourceTestBundles.h"
+#include "core/assets/ResourceTestBundles.h"
 
 using plat::engine::Sprite;
 using plat::engine::TemplateAsset;

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/bundles/AssetBundleManager.h"
-#include "core/bundles/BundleFileWriter.h"
-#include "core/bundles/BundlePathConfig.h"
-#include "core/bundles/Crc32.h"
-#include "core/bundles/ManifestCodec.h"
-#include "core/pool/ObjectManager.h"
-#include "core/resources/ResourceManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/BundleFileWriter.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ManifestCodec.h"
+#include "core/assets/ObjectManager.h"
+#include "core/assets/ResourceManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"

@@ -1,4 +1,4 @@
-#include "core/util/PathConfig.h"
+#include "core/paths/PathConfig.h"
 
 #include <gtest/gtest.h>
 
