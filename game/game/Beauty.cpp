@@ -1,7 +1,7 @@
 #include "game/game/Beauty.h"
 
-#include "core/resources/ResourceManager.h"
-#include "core/util/PathConfig.h"
+#include "core/assets/ResourceManager.h"
+#include "core/paths/PathConfig.h"
 #include "game/collection/BeautyDataStore.h"
 
 namespace seekpix {

@@ -4,9 +4,9 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/events/EventCenter.h"
-#include "core/resources/ResourceManager.h"
-#include "core/util/ConstStrings.h"
-#include "core/util/PathConfig.h"
+#include "core/assets/ResourceManager.h"
+#include "core/constants/ConstStrings.h"
+#include "core/paths/PathConfig.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/TextAsset.h"

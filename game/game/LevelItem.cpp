@@ -1,7 +1,7 @@
 #include "game/game/LevelItem.h"
 
-#include "core/resources/ResourceManager.h"
-#include "core/util/PathConfig.h"
+#include "core/assets/ResourceManager.h"
+#include "core/paths/PathConfig.h"
 
 namespace seekpix {
 namespace {
