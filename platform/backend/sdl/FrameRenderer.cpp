@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonComponent.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GImage.h"
@@ -108,6 +109,11 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDe
                                ToColour(system->ColorOf(p)), z, system->sortingOrder, order++});
         }
     }
+    for (const auto* s : object.GetComponents<plat::skeleton::SkeletonComponent>()) {
+        if (!s->enabled() || !s->Skeleton()) continue;
+        out.push_back(Item{nullptr, SDL_Rect{}, RectF{}, toDesign * ToAffine(t.localToWorldMatrix()), Colour{1, 1, 1, 1},
+                           t.position().z, 0, order++, s->Skeleton()});
+    }
     for (int i = 0; i < t.childCount(); ++i)
         if (auto* child = t.GetChild(i)) CollectSprites(child->gameObject(), toDesign, out, order, skipHosted);
 }
@@ -137,7 +143,27 @@ void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.order < b.order;
     });
-    for (const Item& i : items) painter.Image(i.texture, &i.source, i.local, i.map, i.colour);
+    for (const Item& i : items) {
+        if (i.skeleton)
+            DrawSkeleton(painter, *i.skeleton, i.map, i.colour);
+        else
+            painter.Image(i.texture, &i.source, i.local, i.map, i.colour);
+    }
+}
+
+void FrameRenderer::DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
+                                 const Affine& base, Colour tint) {
+    for (const auto& part : skeleton.Pose()) {
+        Colour c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b, part.color.a * part.alpha * tint.a};
+        RectF local{-part.width / 2, -part.height / 2, part.width, part.height};
+        Affine pm = base * ToAffine(part.world);
+        if (part.shape == plat::skeleton::PartShape::Ellipse) {
+            painter.FillEllipse(local, pm, c);
+        } else {
+            // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
+            painter.FillRect(local, pm, c);
+        }
+    }
 }
 
 void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRoot, float screenScale) {
@@ -282,19 +308,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             // Skeleton space is in world units, y up, with its origin at the loader's centre; one unit is
             // 100 UI pixels, as everywhere between the scene and the UI.
             Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
-            Colour tint = ToColour(loader.color, node.alpha);
-            for (const auto& part : skeleton->Pose()) {
-                Colour c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
-                         part.color.a * part.alpha * tint.a};
-                RectF local{-part.width / 2, -part.height / 2, part.width, part.height};
-                Affine pm = base * ToAffine(part.world);
-                if (part.shape == plat::skeleton::PartShape::Ellipse) {
-                    painter.FillEllipse(local, pm, c);
-                } else {
-                    // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
-                    painter.FillRect(local, pm, c);
-                }
-            }
+            DrawSkeleton(painter, *skeleton, base, ToColour(loader.color, node.alpha));
             break;
         }
         default:
