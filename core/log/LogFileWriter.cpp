@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "core/log/FileCreationTimeComparer.h"
-#include "core/util/LocalClock.h"
-#include "core/util/PathConfig.h"
+#include "core/clock/LocalClock.h"
+#include "core/paths/PathConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
 

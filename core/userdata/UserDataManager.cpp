@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "core/userdata/SaveFile.h"
-#include "core/util/PathConfig.h"
+#include "core/paths/PathConfig.h"
 #include "core/userdata/UserDataRegistry.h"
 #include "platform/engine/Exceptions.h"
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/bundles/BundleFileWriter.h"
-#include "core/bundles/BundlePathConfig.h"
-#include "core/bundles/Crc32.h"
-#include "core/bundles/ManifestCodec.h"
+#include "core/assets/BundleFileWriter.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ManifestCodec.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/assets/AssetKind.h"

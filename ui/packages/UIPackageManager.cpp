@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/bundles/AssetBundleManager.h"
-#include "core/resources/ResourceManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/ResourceManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Screen.h"
