@@ -71,6 +71,8 @@ void WindowBackend::Pump() {
                                                                                  : plat::engine::PointerEventKind::Move;
         plat::engine::Input::QueuePointerEvent({kind, {p.screen.x, p.screen.y}, 0});
     }
+    for (const auto& [key, down] : in.keys) plat::engine::Input::QueueKeyEvent(key, down);
+    if (!in.text.empty()) plat::engine::Input::QueueText(in.text);
     if (in.paused) {
         paused_ = true;
         plat::engine::Engine::SetPaused(true);
