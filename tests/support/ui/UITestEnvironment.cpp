@@ -66,17 +66,20 @@ void WriteBundle(const fs::path& folder, const std::string& name, const std::vec
     seekpix::BundleFileWriter::Write((folder / name).string(), name, entries);
 }
 
-// Template path and description of each scene object the tests' views load.
+// Template path and description of each scene object the tests' views load: a bare object, and the game's
+// own effect and intro templates from the content.
 std::vector<std::pair<std::string, std::string>> EffectTemplates() {
-    auto skeletal = [](const std::string& name, const std::string& skeleton) {
-        return R"({"name": ")" + name + R"(", "children": [{"name": "Skeleton", "components": [{"type": "SkeletonAnimation", "skeleton": ")" +
-               std::string(SkeletonFolder) + skeleton + R"("}]}]})";
+    auto content = [](const char* file) {
+        const auto bytes = ReadFile(fs::path(SEEKPIX_SOURCE_DIR) / "content" / "templates" / file);
+        return std::string(bytes.begin(), bytes.end());
     };
     return {{TemplatePath, R"({"name": "GuideHand"})"},
-            {seekpix::PathConfig::ClickEffectTemplate, skeletal("ClickEffect", "tap_effect.json")},
-            {seekpix::PathConfig::GuideHandTemplate, skeletal("GuideHand", "guide_hand.json")},
-            {seekpix::PathConfig::LoginIntroTemplate, skeletal("LoginIntro", "login_intro.json")},
-            {seekpix::PathConfig::LoginIntroSparklesTemplate, skeletal("LoginIntroSparkles", "login_intro_sparkles.json")}};
+            {seekpix::PathConfig::ClickEffectTemplate, content("ClickEffect.template")},
+            {seekpix::PathConfig::GuideHandTemplate, content("GuideHand.template")},
+            {seekpix::PathConfig::LoginIntroATemplate, content("IntroA.template")},
+            {seekpix::PathConfig::LoginIntroBTemplate, content("IntroB.template")},
+            {seekpix::PathConfig::LoadingTopTemplate, content("LoadingTop.template")},
+            {seekpix::PathConfig::LoadingBottomTemplate, content("LoadingBottom.template")}};
 }
 
 // Compiles every package folder and writes its two bundles the way the content pipeline names them.
