@@ -5,17 +5,10 @@
 // A backend queues what happened; the frame's input step applies the queue in order. A button goes down or
 // up at most once per frame, so a press and release that arrive within one frame are seen on two frames:
 // the rest of the queue waits for the next frame.
+#include "platform/engine/PointerEvent.h"
 #include "platform/engine/Vector3.h"
 
 namespace plat::engine {
-
-enum class PointerEventKind { Down, Up, Move };
-
-struct PointerEvent {
-    PointerEventKind kind = PointerEventKind::Move;
-    Vector2 position;  // screen pixels, y up
-    int button = 0;    // 0 primary, 1 secondary, 2 middle
-};
 
 class Input {
 public:

@@ -1,6 +1,8 @@
 #pragma once
-// An axis-aligned rectangle: lower-left corner (x, y) and size. Contains is half-open: the right and top
-// edges lie outside, so rectangles that share an edge never both contain a point.
+// An axis-aligned rectangle: the corner with the smallest coordinates (x, y) and the size. In engine space,
+// where y grows up, that corner is the lower left; in UI and design pixels, where y grows down, the upper
+// left. Contains is half-open: the far edges lie outside, so rectangles that share an edge never both contain
+// a point.
 #include "platform/engine/Vector2.h"
 
 namespace plat::engine {

@@ -55,12 +55,7 @@ void WindowBackend::FollowWindowSize() {
 void WindowBackend::Pump() {
     WindowInput in = window_.PumpEvents();
     FollowWindowSize();
-    for (const PointerEvent& p : in.pointer) {
-        plat::engine::PointerEventKind kind = p.kind == PointerEvent::Kind::Down ? plat::engine::PointerEventKind::Down
-                                              : p.kind == PointerEvent::Kind::Up ? plat::engine::PointerEventKind::Up
-                                                                                 : plat::engine::PointerEventKind::Move;
-        plat::engine::Input::QueuePointerEvent({kind, {p.screen.x, p.screen.y}, 0});
-    }
+    for (const engine::PointerEvent& p : in.pointer) plat::engine::Input::QueuePointerEvent(p);
     if (in.paused) {
         paused_ = true;
         plat::engine::Engine::SetPaused(true);

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "platform/backend/sdl/PointerEvent.h"
+#include "platform/engine/PointerEvent.h"
 
 namespace plat::sdl {
 
 // What one pass over the window's events produced, in order of arrival.
 struct WindowInput {
-    std::vector<PointerEvent> pointer;
+    std::vector<engine::PointerEvent> pointer;
     bool quit = false;    // the window was closed
     bool paused = false;  // the window was minimised or the app sent to the background
     bool resumed = false; // it came back
