@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/backend/sdl/TextBox.h"
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
@@ -44,7 +44,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts)
 
 CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     bool han = false;
-    for (char32_t cp : DecodeUtf8(utf8)) {
+    for (char32_t cp : engine::Utf8::Decode(utf8)) {
         if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return CjkFace::Japanese;
         if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
             return CjkFace::Korean;
