@@ -2,6 +2,7 @@
 # produces real bundles whatever other pieces are present.
 add_executable(seekpix_demo_png ${CMAKE_CURRENT_LIST_DIR}/DemoPng.cpp)
 target_compile_options(seekpix_demo_png PRIVATE ${SEEKPIX_WARNINGS})
+target_link_libraries(seekpix_demo_png PRIVATE PkgConfig::CAIRO)
 
 set(demo_dir ${SEEKPIX_STAGING_DIR}/demo)
 file(MAKE_DIRECTORY ${demo_dir})
