@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFonts.h"
 #include "app/GameStartup.h"
+#include "app/ScriptGameSteps.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
@@ -91,6 +92,7 @@ bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path&
     if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
 
     plat::headless::HeadlessBackend backend;
+    seekpix::app::ScriptGameSteps::Install(backend);
     plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
     LoadFirstScene();
 

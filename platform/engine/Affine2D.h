@@ -3,8 +3,10 @@
 // p' = M p + t, where M = [a c; b d], that is x' = a x + c y + tx, y' = b x + d y + ty. Scene transforms, UI
 // objects, skeleton parts and the renderer all compose and apply this one type; a rotated parent with
 // non-uniform scale shears its children exactly as a full matrix would.
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Rect.h"
 #include "platform/engine/Vector2.h"
 
 namespace plat::engine {
@@ -30,6 +32,19 @@ struct Affine2D {
     Affine2D operator*(const Affine2D& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+
+    // The axis-aligned bounds of the rectangle (0, 0, w, h) once mapped.
+    Rect Bounds(float w, float h) const {
+        const Vector2 corners[4] = {Apply({0, 0}), Apply({w, 0}), Apply({0, h}), Apply({w, h})};
+        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+        for (const Vector2& corner : corners) {
+            x0 = std::min(x0, corner.x);
+            y0 = std::min(y0, corner.y);
+            x1 = std::max(x1, corner.x);
+            y1 = std::max(y1, corner.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
     }
 
     float Determinant() const { return a * d - b * c; }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/ObjectManager.h"
 #include "platform/engine/SceneObject.h"

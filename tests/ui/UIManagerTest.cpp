@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingMediator.h"
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 #include <filesystem>
 
 #include "core/assets/AssetBundleManager.h"

@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/TextBox.h"
 #include "platform/engine/Utf8.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -40,7 +41,7 @@ const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : textures_(renderer), fonts_(fonts), text_(fonts), cache_(renderer, text_) {}
+    : textures_(renderer), fonts_(fonts), text_(fonts), cache_(renderer, text_), softDot_(MakeSoftDot()) {}
 
 CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     bool han = false;
@@ -85,8 +86,46 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const engine::Affi
         out.push_back(Item{tex, src, engine::Rect{x0, -(y0 + h), w, h}, map, r->color, t.position().z,
                            r->sortingOrder, order++});
     }
+    for (const auto* system : object.GetComponents<plat::engine::ParticleSystem>()) {
+        if (!system->enabled() || system->particles().empty()) continue;
+        const plat::engine::Sprite* s = system->sprite && system->sprite->texture ? system->sprite.get() : nullptr;
+        SDL_Texture* tex = s ? textures_.Of(s->texture) : textures_.Of(softDot_);
+        if (!tex) continue;
+        SDL_Rect src{0, 0, softDot_->width, softDot_->height};
+        if (s)
+            src = SDL_Rect{static_cast<int>(s->rect.x), static_cast<int>(s->texture->height - s->rect.y - s->rect.height),
+                           static_cast<int>(s->rect.width), static_cast<int>(s->rect.height)};
+        // Particles live in the emitter's space (y up); each is a square about its position.
+        const engine::Affine2D map = toDesign * t.localToWorldMatrix() * engine::Affine2D::Scale(1, -1);
+        const float z = t.position().z;
+        for (const auto& p : system->particles()) {
+            const float edge = system->SizeOf(p);
+            if (edge <= 0) continue;
+            out.push_back(Item{tex, src, engine::Rect{p.position.x - edge / 2, -p.position.y - edge / 2, edge, edge},
+                               map, system->ColorOf(p), z, system->sortingOrder, order++});
+        }
+    }
     for (int i = 0; i < t.childCount(); ++i)
         if (auto* child = t.GetChild(i)) CollectSprites(child->gameObject(), toDesign, out, order, skipHosted);
+}
+
+std::shared_ptr<plat::engine::Texture2D> FrameRenderer::MakeSoftDot() {
+    // White, its alpha falling smoothly from the centre to nothing at the edge.
+    constexpr int N = 64;
+    auto dot = std::make_shared<plat::engine::Texture2D>();
+    dot->name = "soft-dot";
+    dot->width = dot->height = N;
+    dot->rgba.resize(static_cast<std::size_t>(N * N * 4));
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (N / 2.0f) - 1, dy = (static_cast<float>(y) + 0.5f) / (N / 2.0f) - 1;
+            const float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            const float a = (1 - d) * (1 - d) * (1 + 2 * d);  // smoothstep from the edge inwards
+            std::uint8_t* px = dot->rgba.data() + static_cast<std::size_t>((y * N + x) * 4);
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    return dot;
 }
 
 void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {

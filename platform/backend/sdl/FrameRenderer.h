@@ -22,8 +22,8 @@ struct RenderNode;
 
 namespace plat::sdl {
 
-// Draws one frame of the game: the main camera's background, the scene's sprites through the camera (far
-// to near, then by sorting order, then in scene order), then the UI root in UI order, each object by its
+// Draws one frame of the game: the main camera's background, the scene's sprites and particles through the
+// camera (far to near, then by sorting order, then in scene order), then the UI root in UI order, each object by its
 // kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI. Both
 // backends use it: the window on its renderer, headless runs on the offscreen canvas.
 //
@@ -60,12 +60,15 @@ private:
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
                   int valign, engine::Rect local, const engine::Affine2D& m);
     static bool IsBoldFont(const std::string& fontOrAlias);
+    // What a particle system without a sprite draws.
+    static std::shared_ptr<plat::engine::Texture2D> MakeSoftDot();
 
     EngineTextures textures_;
     FontSet& fonts_;
     TextRenderer text_;
     TextCache cache_;
     std::unordered_set<const plat::engine::SceneObject*> hosted_;
+    std::shared_ptr<plat::engine::Texture2D> softDot_;
 };
 
 }  // namespace plat::sdl

@@ -56,6 +56,8 @@ void WindowBackend::Pump() {
     WindowInput in = window_.PumpEvents();
     FollowWindowSize();
     for (const engine::PointerEvent& p : in.pointer) plat::engine::Input::QueuePointerEvent(p);
+    for (const auto& [key, down] : in.keys) plat::engine::Input::QueueKeyEvent(key, down);
+    if (!in.text.empty()) plat::engine::Input::QueueText(in.text);
     if (in.paused) {
         paused_ = true;
         plat::engine::Engine::SetPaused(true);

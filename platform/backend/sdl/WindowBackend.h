@@ -22,9 +22,9 @@ struct WindowRunLimits {
     std::optional<std::int64_t> frames;
 };
 
-// The game in a window: pumps the window's events into the engine (the primary pointer, pause on
-// minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, runs the
-// engine's frames on the real clock at the target frame rate, draws each frame and presents it. Sound goes
+// The game in a window: pumps the window's events into the engine (the primary pointer, keys and typed text,
+// pause on minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, runs
+// the engine's frames on the real clock at the target frame rate, draws each frame and presents it. Sound goes
 // to the mixer when there is an audio device. Screenshots save the window's canvas.
 class WindowBackend {
 public:

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/HeadlessCapture.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScreenCapture.h"
@@ -233,6 +234,38 @@ TEST_F(FrameRendererTest, SkeletonPartsDrawAtTheLoadersCentreInWorldUnits) {
     EXPECT_GT(green.g, 200);
     EXPECT_LT(green.r, 50);
     EXPECT_LT(outside.r, 50);
+}
+
+TEST_F(FrameRendererTest, ParticlesDrawAsSoftDotsInTheSceneAndInAHostGraph) {
+    BuildScene();
+    // One still, red particle at the world point (-3, -6): the canvas point (540 - 300, 960 + 600).
+    auto emitter = SceneObject::Create("Sparks");
+    emitter->transform().SetPosition({-3, -6, 0});
+    auto& sparks = emitter->AddComponent<ParticleSystem>();
+    sparks.Stop();
+    sparks.burst = 1;
+    sparks.speed = {0, 0};
+    sparks.lifetime = {10, 10};
+    sparks.size = {0.8f, 0.8f};
+    sparks.colorStart = sparks.colorEnd = Color{1, 0, 0, 1};
+    sparks.Play();
+    capture_->Render();
+    auto centre = capture_->Canvas().PixelAt(240, 1560);
+    auto rim = capture_->Canvas().PixelAt(240 + 36, 1560);  // 36 of the dot's 40-pixel radius out: nearly clear
+    auto outside = capture_->Canvas().PixelAt(240 + 60, 1560);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 60);
+    EXPECT_LT(rim.r, centre.r / 2) << "the dot has a hard edge";
+    EXPECT_LT(outside.r, 60);
+
+    // The same emitter hosted in a graph at scale 100 (UI pixels, y up from the graph's origin) draws there.
+    auto host = Add<tk::GGraph>(600, 200, 200, 200);
+    emitter->transform().SetPosition({100, -100, 0});
+    emitter->transform().SetLocalScale({100, 100, 1});
+    host->SetNativeObject(std::make_shared<tk::GoWrapper>(emitter));
+    capture_->Render();
+    EXPECT_GT(capture_->Canvas().PixelAt(700, 300).r, 200);
+    EXPECT_LT(capture_->Canvas().PixelAt(240, 1560).r, 60) << "a hosted emitter was also drawn through the camera";
 }
 
 TEST_F(FrameRendererTest, CaptureHookWritesTheFrameAsPng) {

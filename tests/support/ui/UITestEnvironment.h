@@ -1,6 +1,6 @@
 #pragma once
 // The UI layer over the game's real content: the package sources of content/ui compiled and written into
-// bundles, and the UI panel and text tables compiled from content/tables, in one streaming-assets folder per
+// bundles, and the tables the game reads compiled from content/tables, in one streaming-assets folder per
 // test program. Each test starts from a clean toolkit, fresh managers and the table rows as shipped.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 
 #include "config/ConfigFileSource.h"
 #include "config/ConfigLoader.h"
-#include "config/tables/LanguageTextConfig.h"
+#include "config/tables/AllConfigTables.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/BundleFileWriter.h"
 #include "core/assets/BundlePathConfig.h"
@@ -101,10 +101,10 @@ Content BuildContent() {
                 plat::engine::AssetKind::Text);
 
     const auto tables = seekpix::tablec::TableCompiler::ParseFolder(fs::path(SEEKPIX_SOURCE_DIR) / "content" / "tables");
-    content.tables[seekpix::ConfigLoader::TablePath(seekpix::UIConfig::FileName)] =
-        seekpix::tablec::TableCompiler::WriteTable(tables.Of<seekpix::UIConfig>());
-    content.tables[seekpix::ConfigLoader::TablePath(seekpix::LanguageTextConfig::FileName)] =
-        seekpix::tablec::TableCompiler::WriteTable(tables.Of<seekpix::LanguageTextConfig>());
+    seekpix::ReadConfigTables::ForEach([&]<class Table>() {
+        content.tables[seekpix::ConfigLoader::TablePath(Table::FileName)] =
+            seekpix::tablec::TableCompiler::WriteTable(tables.Of<Table>());
+    });
     return content;
 }
 
@@ -148,8 +148,7 @@ void UILayerTest::SetUp() {
         if (it == content.tables.end()) return std::nullopt;
         return it->second;
     });
-    seekpix::UIConfig::Instance().Reload();
-    seekpix::LanguageTextConfig::Instance().Reload();
+    seekpix::ReadConfigTables::ForEach([]<class Table>() { Table::Instance().Reload(); });
     logToken_ = plat::engine::Debug::AddLogMessageReceivedThreaded(
         [this](const std::string& message, const std::string&, plat::engine::LogType type) {
             if (type == plat::engine::LogType::Error || type == plat::engine::LogType::Exception) errors.push_back(message);
