@@ -52,9 +52,19 @@ void WindowBackend::FollowWindowSize() {
     if (uiRoot_) uiRoot_->SetScreenSize(static_cast<float>(w), static_cast<float>(h));
 }
 
+// A game asks the screen never to dim while it runs; the desktop's screen saver is that dimming here.
+void WindowBackend::FollowSleepTimeout() {
+    const int timeout = plat::engine::Screen::sleepTimeout();
+    if (timeout == sleepTimeout_) return;
+    sleepTimeout_ = timeout;
+    if (timeout == plat::engine::SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 void WindowBackend::Pump() {
     WindowInput in = window_.PumpEvents();
     FollowWindowSize();
+    FollowSleepTimeout();
     for (const engine::PointerEvent& p : in.pointer) plat::engine::Input::QueuePointerEvent(p);
     for (const auto& [key, down] : in.keys) plat::engine::Input::QueueKeyEvent(key, down);
     if (!in.text.empty()) plat::engine::Input::QueueText(in.text);
