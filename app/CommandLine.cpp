@@ -50,6 +50,7 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--editor") o.editor = true;
+        else if (a == "--offline") o.offline = true;
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--content") o.contentDir = value();
         else if (a == "--seconds") o.seconds = PositiveSeconds(a, value());
@@ -83,6 +84,7 @@ std::string CommandLine::HelpText() {
            "  --autoplay N          headless: play N levels by tapping each item (not available yet: needs\n"
            "                        the game's level scene)\n"
            "  --editor              open the level editor scene (not available yet: needs the level editor)\n"
+           "  --offline             run as a device without a network connection\n"
            "  --help                this text\n"
            "\n"
            "Exit status: 0 on a clean stop, 1 on a failure while running, 2 on a bad command line.\n";

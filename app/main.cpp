@@ -143,6 +143,7 @@ int Run(const CommandLineOptions& options) {
     Debug::SetConsoleEcho(true);
     Application::SetPersistentDataPath(dataDir.string());
     Application::SetStreamingAssetsPath(content.string());
+    if (options.offline) Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // The UI toolkit's step (stage events, transitions, tweens, UI timers) runs in the engine's UI slot.

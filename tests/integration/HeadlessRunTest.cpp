@@ -170,6 +170,6 @@ TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--editor", "--help"})
+                               "--screenshot-dir", "--autoplay", "--editor", "--offline", "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
