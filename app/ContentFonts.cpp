@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/bundles/AssetBundleManager.h"
-#include "core/bundles/BundlePathConfig.h"
-#include "core/resources/ResourceManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/ResourceManager.h"
 #include "platform/backend/sdl/FontFiles.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/resources/ResourceManager.h"
+#include "core/assets/ResourceManager.h"
 #include "platform/engine/assets/TextAsset.h"
 
 namespace seekpix {

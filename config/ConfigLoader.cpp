@@ -1,7 +1,7 @@
 #include "config/ConfigLoader.h"
 
 #include "config/ConfigFileSource.h"
-#include "core/bundles/BundlePathConfig.h"
+#include "core/assets/BundlePathConfig.h"
 #include "config/tables/AllConfigTables.h"
 #include "platform/engine/Exceptions.h"
 

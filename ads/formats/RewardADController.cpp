@@ -9,7 +9,7 @@
 #include "ads/formats/ADRetry.h"
 #include "ads/formats/ADUnitIds.h"
 #include "core/events/EventCenter.h"
-#include "core/util/LocalClock.h"
+#include "core/clock/LocalClock.h"
 #include "platform/engine/Time.h"
 #include "platform/services/ServiceDispatcher.h"
 #include "platform/services/ads/AdMediationService.h"

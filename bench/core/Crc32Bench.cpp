@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/bundles/Crc32.h"
+#include "core/assets/Crc32.h"
 
 namespace {
 

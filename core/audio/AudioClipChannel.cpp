@@ -2,8 +2,8 @@
 
 #include "core/audio/AudioGroup.h"
 #include "core/audio/AudioManager.h"
-#include "core/resources/ResourceManager.h"
-#include "core/util/PathConfig.h"
+#include "core/assets/ResourceManager.h"
+#include "core/paths/PathConfig.h"
 
 namespace seekpix {
 

@@ -2,10 +2,10 @@
 
 #include "core/audio/AudioTicker.h"
 #include "core/log/LogManager.h"
-#include "core/pool/ObjectManager.h"
-#include "core/resources/ResourceManager.h"
+#include "core/assets/ObjectManager.h"
+#include "core/assets/ResourceManager.h"
 #include "core/userdata/GameSettings.h"
-#include "core/util/PathConfig.h"
+#include "core/paths/PathConfig.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/toolkit/UIConfig.h"

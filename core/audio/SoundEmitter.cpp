@@ -7,7 +7,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/timers/TimerUtil.h"
-#include "core/util/PathConfig.h"
+#include "core/paths/PathConfig.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"

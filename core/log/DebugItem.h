@@ -2,7 +2,7 @@
 // One message captured by the log hook and waiting to be written.
 #include <string>
 
-#include "core/util/LocalClock.h"
+#include "core/clock/LocalClock.h"
 #include "platform/engine/Debug.h"
 
 namespace seekpix {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/timers/TimerManager.h"
-#include "core/util/LocalClock.h"
+#include "core/clock/LocalClock.h"
 
 namespace seekpix {
 

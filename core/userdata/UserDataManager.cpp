@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "core/userdata/SaveFile.h"
-#include "core/util/PathConfig.h"
+#include "core/paths/PathConfig.h"
 #include "core/userdata/UserDataRegistry.h"
 #include "platform/engine/Exceptions.h"
 
@@ -54,11 +54,13 @@ void UserDataManager::LoadAll() {
         ResetAll();
         return;
     }
+    // A folder an earlier version made following the umask becomes private.
+    SaveFile::CreateDirectories(saveDirectory_);
     ForEachRecord(records_, "load", [](IUserData& record) { record.Load(); });
 }
 
 void UserDataManager::SaveAll() {
-    if (!SaveFile::DirectoryExists(saveDirectory_)) SaveFile::CreateDirectories(saveDirectory_);
+    SaveFile::CreateDirectories(saveDirectory_);
     ForEachRecord(records_, "save", [](IUserData& record) { record.Save(); });
 }
 

@@ -12,7 +12,7 @@
 #include "ads/ADPlacement.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/services/ads/TestAdNetworkSettings.h"
-#include "ui/UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 
 namespace adstest {
 

@@ -4,12 +4,12 @@
 
 #include "config/ConfigFileSource.h"
 #include "config/tables/AllConfigTables.h"
-#include "core/bundles/AssetBundleManager.h"
-#include "core/bundles/BundleFileWriter.h"
-#include "core/bundles/BundlePathConfig.h"
-#include "core/bundles/Crc32.h"
-#include "core/bundles/ManifestCodec.h"
-#include "core/resources/ResourceManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/BundleFileWriter.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ManifestCodec.h"
+#include "core/assets/ResourceManager.h"
 #include "tools/tablec/TableCompiler.h"
 
 using namespace seekpix;

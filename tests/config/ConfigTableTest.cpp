@@ -6,7 +6,7 @@
 #include "config/Bytes.h"
 #include "config/ConfigTable.h"
 #include "config/MemoryTableSource.h"
-#include "core/bundles/BundlePathConfig.h"
+#include "core/assets/BundlePathConfig.h"
 
 using namespace seekpix;
 using seekpix::test::Bytes;

@@ -7,8 +7,8 @@
 
 #include "ads/ADPlacement.h"
 #include "config/MemoryTableSource.h"
-#include "core/util/TextIdList.h"
-#include "core/util/ViewTextIds.h"
+#include "core/constants/TextIdList.h"
+#include "core/constants/ViewTextIds.h"
 #include "config/tables/AllConfigTables.h"
 #include "tools/tablec/TableCompiler.h"
 #include "tools/tablec/TableReferenceCheck.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingMediator.h"
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 #include "platform/engine/Screen.h"
 #include "platform/mvc/Facade.h"
 #include "ui/UIManager.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "BindingTable.h"
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GList.h"

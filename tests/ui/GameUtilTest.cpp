@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 #include "config/tables/LanguageTextConfig.h"
 #include "core/events/EventCenter.h"
 #include "core/userdata/GameSettings.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "UITestEnvironment.h"
-#include "core/bundles/AssetBundleManager.h"
-#include "core/pool/ObjectManager.h"
+#include "support/ui/UITestEnvironment.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/ObjectManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/toolkit/GGraph.h"
 #include "ui/framework/UIGoHolder.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RecordingMediator.h"
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 #include <filesystem>
 
-#include "core/bundles/AssetBundleManager.h"
-#include "core/bundles/BundlePathConfig.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/BundlePathConfig.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/toolkit/GRoot.h"
 #include "ui/UIManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingMediator.h"
-#include "UITestEnvironment.h"
+#include "support/ui/UITestEnvironment.h"
 #include "platform/toolkit/EventContext.h"
 #include "platform/toolkit/GRoot.h"
 #include "ui/UIManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "UITestEnvironment.h"
-#include "core/bundles/AssetBundleManager.h"
+#include "support/ui/UITestEnvironment.h"
+#include "core/assets/AssetBundleManager.h"
 #include "platform/toolkit/FontManager.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/UIConfig.h"

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/bundles/BundleFileWriter.h"
-#include "core/bundles/BundlePathConfig.h"
-#include "core/bundles/Crc32.h"
-#include "core/bundles/ManifestCodec.h"
+#include "core/assets/BundleFileWriter.h"
+#include "core/assets/BundlePathConfig.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ManifestCodec.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/assets/AssetKind.h"
@@ -38,8 +38,8 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 std::string Describe(BundleEntry& entry, const std::vector<std::uint8_t>& bytes) {
     switch (entry.Kind) {
         case AssetKind::Texture:
-            if (!plat::engine::BundleContainer::ReadPngSize(bytes, entry.Width, entry.Height))
-                return "texture source is not a PNG file";
+            if (!plat::engine::BundleContainer::ReadImageSize(bytes, entry.Width, entry.Height))
+                return "texture source is not a PNG or JPEG file";
             if (entry.Width == 0 || entry.Height == 0 || entry.Width > plat::engine::BundleContainer::MaxTextureSide ||
                 entry.Height > plat::engine::BundleContainer::MaxTextureSide)
                 return "texture size out of range";

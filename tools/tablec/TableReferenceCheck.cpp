@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "ads/ADPlacement.h"
-#include "core/util/TextIdList.h"
-#include "core/util/ViewTextIds.h"
+#include "core/constants/TextIdList.h"
+#include "core/constants/ViewTextIds.h"
 
 namespace seekpix::tablec {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/pool/ObjectManager.h"
+#include "core/assets/ObjectManager.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/Screen.h"
 #include "platform/toolkit/GRoot.h"

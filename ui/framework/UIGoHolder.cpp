@@ -1,7 +1,7 @@
 #include "ui/framework/UIGoHolder.h"
 
-#include "core/pool/ObjectManager.h"
-#include "core/resources/ResourceManager.h"
+#include "core/assets/ObjectManager.h"
+#include "core/assets/ResourceManager.h"
 #include "platform/engine/ObjectTemplate.h"
 
 namespace seekpix {

@@ -6,7 +6,7 @@
 
 #include "config/tables/LanguageTextConfig.h"
 #include "core/events/EventCenter.h"
-#include "core/pool/ObjectManager.h"
+#include "core/assets/ObjectManager.h"
 #include "core/timers/TimerUtil.h"
 #include "core/userdata/GameSettings.h"
 #include "platform/toolkit/GRoot.h"

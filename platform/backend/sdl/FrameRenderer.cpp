@@ -5,8 +5,9 @@
 #include <functional>
 
 #include "platform/backend/sdl/TextBox.h"
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/World.h"
 #include "platform/engine/overlay/OverlayLayer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonComponent.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GImage.h"
@@ -29,11 +31,8 @@ namespace {
 
 using plat::engine::SceneObject;
 
-Colour ToColour(const plat::engine::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
-Colour ToColour(const plat::toolkit::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
-Affine ToAffine(const plat::engine::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-Affine ToAffine(const plat::toolkit::Matrix2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-Affine ToAffine(const plat::skeleton::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+// A UI object's colour with the alpha its parents pass down.
+engine::Color Faded(const engine::Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
     const auto& wrapper = graph.nativeObject();
@@ -44,11 +43,11 @@ const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : textures_(renderer), fonts_(fonts), text_(fonts), cache_(renderer, text_) {}
+    : textures_(renderer), fonts_(fonts), text_(fonts), cache_(renderer, text_), softDot_(MakeSoftDot()) {}
 
 CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     bool han = false;
-    for (char32_t cp : DecodeUtf8(utf8)) {
+    for (char32_t cp : engine::Utf8::Decode(utf8)) {
         if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return CjkFace::Japanese;
         if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
             return CjkFace::Korean;
@@ -58,7 +57,7 @@ CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     return CjkFace::Chinese;
 }
 
-void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDesign, std::vector<Item>& out,
+void FrameRenderer::CollectSprites(const SceneObject& object, const engine::Affine2D& toDesign, std::vector<Item>& out,
                                    std::size_t& order, bool skipHosted) {
     if (!object.activeInHierarchy()) return;
     if (skipHosted && hosted_.count(&object)) return;
@@ -84,13 +83,56 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDe
             h = b.height;
         }
         // Sprite space is y up; the quad is given y down, so the texture's top row lands on the top edge.
-        Affine flip = Affine::Scale(r->flipX ? -1.0f : 1.0f, r->flipY ? 1.0f : -1.0f);
-        Affine map = toDesign * ToAffine(t.localToWorldMatrix()) * flip;
-        out.push_back(Item{tex, src, RectF{x0, -(y0 + h), w, h}, map, ToColour(r->color), t.position().z,
+        engine::Affine2D flip = engine::Affine2D::Scale(r->flipX ? -1.0f : 1.0f, r->flipY ? 1.0f : -1.0f);
+        engine::Affine2D map = toDesign * t.localToWorldMatrix() * flip;
+        out.push_back(Item{tex, src, engine::Rect{x0, -(y0 + h), w, h}, map, r->color, t.position().z,
                            r->sortingOrder, order++});
+    }
+    for (const auto* system : object.GetComponents<plat::engine::ParticleSystem>()) {
+        if (!system->enabled() || system->particles().empty()) continue;
+        const plat::engine::Sprite* s = system->sprite && system->sprite->texture ? system->sprite.get() : nullptr;
+        SDL_Texture* tex = s ? textures_.Of(s->texture) : textures_.Of(softDot_);
+        if (!tex) continue;
+        SDL_Rect src{0, 0, softDot_->width, softDot_->height};
+        if (s)
+            src = SDL_Rect{static_cast<int>(s->rect.x), static_cast<int>(s->texture->height - s->rect.y - s->rect.height),
+                           static_cast<int>(s->rect.width), static_cast<int>(s->rect.height)};
+        // Particles live in the emitter's space (y up); each is a square about its position.
+        const engine::Affine2D map = toDesign * t.localToWorldMatrix() * engine::Affine2D::Scale(1, -1);
+        const float z = t.position().z;
+        for (const auto& p : system->particles()) {
+            const float edge = system->SizeOf(p);
+            if (edge <= 0) continue;
+            out.push_back(Item{tex, src, engine::Rect{p.position.x - edge / 2, -p.position.y - edge / 2, edge, edge},
+                               map, system->ColorOf(p), z, system->sortingOrder, order++});
+        }
+    }
+    for (const auto* s : object.GetComponents<plat::skeleton::SkeletonComponent>()) {
+        if (!s->enabled() || !s->Skeleton()) continue;
+        out.push_back(Item{nullptr, SDL_Rect{}, engine::Rect{}, toDesign * t.localToWorldMatrix(), engine::Color::white(),
+                           t.position().z, 0, order++, s->Skeleton()});
     }
     for (int i = 0; i < t.childCount(); ++i)
         if (auto* child = t.GetChild(i)) CollectSprites(child->gameObject(), toDesign, out, order, skipHosted);
+}
+
+std::shared_ptr<plat::engine::Texture2D> FrameRenderer::MakeSoftDot() {
+    // White, its alpha falling smoothly from the centre to nothing at the edge.
+    constexpr int N = 64;
+    auto dot = std::make_shared<plat::engine::Texture2D>();
+    dot->name = "soft-dot";
+    dot->width = dot->height = N;
+    dot->rgba.resize(static_cast<std::size_t>(N * N * 4));
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (N / 2.0f) - 1, dy = (static_cast<float>(y) + 0.5f) / (N / 2.0f) - 1;
+            const float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            const float a = (1 - d) * (1 - d) * (1 + 2 * d);  // smoothstep from the edge inwards
+            std::uint8_t* px = dot->rgba.data() + static_cast<std::size_t>((y * N + x) * 4);
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    return dot;
 }
 
 void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
@@ -99,7 +141,28 @@ void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.order < b.order;
     });
-    for (const Item& i : items) painter.Image(i.texture, &i.source, i.local, i.map, i.colour);
+    for (const Item& i : items) {
+        if (i.skeleton)
+            DrawSkeleton(painter, *i.skeleton, i.map, i.colour);
+        else
+            painter.Image(i.texture, &i.source, i.local, i.map, i.colour);
+    }
+}
+
+void FrameRenderer::DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
+                                 const engine::Affine2D& base, engine::Color tint) {
+    for (const auto& part : skeleton.Pose()) {
+        engine::Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
+                        part.color.a * part.alpha * tint.a};
+        engine::Rect local{-part.width / 2, -part.height / 2, part.width, part.height};
+        engine::Affine2D pm = base * part.world;
+        if (part.shape == plat::skeleton::PartShape::Ellipse) {
+            painter.FillEllipse(local, pm, c);
+        } else {
+            // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
+            painter.FillRect(local, pm, c);
+        }
+    }
 }
 
 void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRoot, float screenScale) {
@@ -115,12 +178,12 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
     }
 
     plat::engine::Camera* camera = plat::engine::Camera::main();
-    painter.Clear(camera ? ToColour(camera->backgroundColor) : Colour{0, 0, 0, 1});
+    painter.Clear(camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
     if (camera && camera->orthographicSize > 0) {
         auto p = camera->gameObject().transform().position();
         float k = static_cast<float>(Letterbox::DesignHeight) / 2.0f / camera->orthographicSize;
         // World units (y up) to design pixels (y down), the camera's centre at the canvas centre.
-        Affine world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
+        engine::Affine2D world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
                      static_cast<float>(Letterbox::DesignHeight) / 2.0f + p.y * k};
         std::vector<Item> items;
         std::size_t order = 0;
@@ -139,18 +202,17 @@ void FrameRenderer::DrawOverlays(Painter& painter) {
     overlayShapes_.clear();
     plat::engine::OverlayLayer::Collect(overlayShapes_);
     for (const auto& shape : overlayShapes_) {
-        const RectF rect{shape.rect.x, shape.rect.y, shape.rect.width, shape.rect.height};
-        const Colour colour = ToColour(shape.color);
+        const engine::Rect& rect = shape.rect;
         switch (shape.kind) {
-            case plat::engine::OverlayShapeKind::Rect: painter.FillRect(rect, colour); break;
-            case plat::engine::OverlayShapeKind::Ellipse: painter.FillEllipse(rect, colour); break;
+            case plat::engine::OverlayShapeKind::Rect: painter.FillRect(rect, shape.color); break;
+            case plat::engine::OverlayShapeKind::Ellipse: painter.FillEllipse(rect, shape.color); break;
             case plat::engine::OverlayShapeKind::Image:
                 if (shape.texture)
-                    if (SDL_Texture* t = textures_.Of(shape.texture)) painter.Image(t, nullptr, rect, colour);
+                    if (SDL_Texture* t = textures_.Of(shape.texture)) painter.Image(t, nullptr, rect, shape.color);
                 break;
             case plat::engine::OverlayShapeKind::Text:
-                DrawText(painter, shape.text, shape.fontSize, shape.bold, colour, static_cast<int>(shape.align), 1,
-                         RectF{0, 0, rect.w, rect.h}, Affine::Translate(rect.x, rect.y));
+                DrawText(painter, shape.text, shape.fontSize, shape.bold, shape.color, static_cast<int>(shape.align), 1,
+                         engine::Rect{0, 0, rect.width, rect.height}, engine::Affine2D::Translate(rect.x, rect.y));
                 break;
         }
     }
@@ -164,8 +226,8 @@ bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {
     return font && font->name.find("Bold") != std::string::npos;
 }
 
-void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour,
-                             int align, int valign, RectF local, const Affine& m) {
+void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour,
+                             int align, int valign, engine::Rect local, const engine::Affine2D& m) {
     TextStyle style;
     style.size = size;
     style.bold = bold;
@@ -175,25 +237,25 @@ void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size
         // Unrotated: set at the object's scale, so the glyphs are rasterised at the size they appear.
         TextStyle scaled = style;
         scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * m.a)));
-        RectF box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.w * m.a, local.h * m.d};
+        engine::Rect box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.width * m.a, local.height * m.d};
         DrawTextBox(painter, cache_, text, scaled, colour, box, static_cast<VerticalAlign>(valign));
         return;
     }
     TextCache::Entry e = cache_.Get(text, style);
     if (!e.texture) return;
     float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
-    float x = align == 0 ? 0 : align == 1 ? (local.w - w) / 2 : local.w - w;
-    float y = valign == 0 ? 0 : valign == 1 ? (local.h - h) / 2 : local.h - h;
-    painter.Image(e.texture, nullptr, RectF{local.x + x, local.y + y, w, h}, m, colour);
+    float x = align == 0 ? 0 : align == 1 ? (local.width - w) / 2 : local.width - w;
+    float y = valign == 0 ? 0 : valign == 1 ? (local.height - h) / 2 : local.height - h;
+    painter.Image(e.texture, nullptr, engine::Rect{local.x + x, local.y + y, w, h}, m, colour);
 }
 
 void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float toDesign) {
     using plat::toolkit::ObjectKind;
-    const Affine m = Affine::Scale(toDesign, toDesign) * ToAffine(node.transform);
-    const RectF box{0, 0, node.object->width(), node.object->height()};
+    const engine::Affine2D m = engine::Affine2D::Scale(toDesign, toDesign) * node.transform;
+    const engine::Rect box{0, 0, node.object->width(), node.object->height()};
     bool clipped = node.clip.has_value();
     if (clipped)
-        painter.PushClip(RectF{node.clip->x * toDesign, node.clip->y * toDesign, node.clip->width * toDesign,
+        painter.PushClip(engine::Rect{node.clip->x * toDesign, node.clip->y * toDesign, node.clip->width * toDesign,
                                node.clip->height * toDesign});
     switch (node.kind) {
         case ObjectKind::Image: {
@@ -202,7 +264,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             const auto& r = image.texture.region;
             SDL_Rect src{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
             if (src.w <= 0 || src.h <= 0) SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
-            Colour c = ToColour(image.color, node.alpha);
+            engine::Color c = Faded(image.color, node.alpha);
             if (const auto& g = image.texture.scale9Grid) {
                 SliceInsets in{static_cast<int>(g->x), static_cast<int>(g->y),
                                static_cast<int>(static_cast<float>(src.w) - g->x - g->width),
@@ -223,30 +285,32 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
                 src.x = src.y = 0;
                 SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
             }
-            plat::toolkit::Rect cr = loader.contentRect();
-            RectF content{cr.x, cr.y, cr.width, cr.height};
+            engine::Rect cr = loader.contentRect();
+            engine::Rect content{cr.x, cr.y, cr.width, cr.height};
             // Content that leaves the box (a cover fill) is cut at the box.
-            bool crops = content.x < 0 || content.y < 0 || content.x + content.w > box.w || content.y + content.h > box.h;
-            if (crops && m.AxisAligned()) painter.PushClip(RectF{m.tx, m.ty, box.w * m.a, box.h * m.d});
-            painter.Image(t, &src, content, m, ToColour(loader.color, node.alpha));
+            bool crops = content.x < 0 || content.y < 0 || content.x + content.width > box.width ||
+                         content.y + content.height > box.height;
+            if (crops && m.AxisAligned()) painter.PushClip(engine::Rect{m.tx, m.ty, box.width * m.a, box.height * m.d});
+            painter.Image(t, &src, content, m, Faded(loader.color, node.alpha));
             if (crops && m.AxisAligned()) painter.PopClip();
             break;
         }
         case ObjectKind::Graph: {
             const auto& graph = static_cast<const plat::toolkit::GGraph&>(*node.object);
             if (graph.shape() == plat::toolkit::ShapeType::Rect) {
-                painter.FillRect(box, m, ToColour(graph.fillColor(), node.alpha));
-                if (graph.lineSize() > 0) painter.OutlineRect(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
-            } else if (graph.shape() == plat::toolkit::ShapeType::Ellipse) {
-                painter.FillEllipse(box, m, ToColour(graph.fillColor(), node.alpha));
+                painter.FillRect(box, m, Faded(graph.fillColor(), node.alpha));
                 if (graph.lineSize() > 0)
-                    painter.OutlineEllipse(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
+                    painter.OutlineRect(box, graph.lineSize(), m, Faded(graph.lineColor(), node.alpha));
+            } else if (graph.shape() == plat::toolkit::ShapeType::Ellipse) {
+                painter.FillEllipse(box, m, Faded(graph.fillColor(), node.alpha));
+                if (graph.lineSize() > 0)
+                    painter.OutlineEllipse(box, graph.lineSize(), m, Faded(graph.lineColor(), node.alpha));
             }
             if (const SceneObject* hosted = HostedObject(graph)) {
                 // Hosted objects use UI pixels with y up from the graph's origin.
                 std::vector<Item> items;
                 std::size_t order = 0;
-                CollectSprites(*hosted, m * Affine::Scale(1, -1), items, order, false);
+                CollectSprites(*hosted, m * engine::Affine2D::Scale(1, -1), items, order, false);
                 for (Item& i : items) i.colour.a *= node.alpha;
                 DrawItems(painter, items);
             }
@@ -255,7 +319,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
         case ObjectKind::TextField: {
             const auto& field = static_cast<const plat::toolkit::GTextField&>(*node.object);
             DrawText(painter, field.displayText(), field.format.size, IsBoldFont(field.format.font),
-                     ToColour(field.format.color, node.alpha),
+                     Faded(field.format.color, node.alpha),
                      static_cast<int>(field.format.align), static_cast<int>(field.format.verticalAlign), box, m);
             break;
         }
@@ -265,20 +329,9 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             if (!skeleton) break;
             // Skeleton space is in world units, y up, with its origin at the loader's centre; one unit is
             // 100 UI pixels, as everywhere between the scene and the UI.
-            Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
-            Colour tint = ToColour(loader.color, node.alpha);
-            for (const auto& part : skeleton->Pose()) {
-                Colour c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
-                         part.color.a * part.alpha * tint.a};
-                RectF local{-part.width / 2, -part.height / 2, part.width, part.height};
-                Affine pm = base * ToAffine(part.world);
-                if (part.shape == plat::skeleton::PartShape::Ellipse) {
-                    painter.FillEllipse(local, pm, c);
-                } else {
-                    // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
-                    painter.FillRect(local, pm, c);
-                }
-            }
+            engine::Affine2D base = m * engine::Affine2D::Translate(box.width / 2, box.height / 2) *
+                                    engine::Affine2D::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
+            DrawSkeleton(painter, *skeleton, base, Faded(loader.color, node.alpha));
             break;
         }
         default:

@@ -1,8 +1,11 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 
 #include "platform/backend/sdl/CanvasMapping.h"
+#include "platform/backend/sdl/KeyMapping.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlError.h"
 
@@ -35,7 +38,16 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         ThrowSdlError("SDL_CreateRenderer");
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetWindowMinimumSize(window_, MinimumWidth, MinimumHeight);
     UpdateBox();
+}
+
+bool SdlWindow::SetIcon(const std::string& pngPath) {
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 SdlWindow::~SdlWindow() {
@@ -58,6 +70,15 @@ WindowInput SdlWindow::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 input.quit = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                // A held key's repeats are no new presses.
+                if (e.key.repeat == 0)
+                    if (auto key = EngineKeyOf(e.key.keysym.sym)) input.keys.emplace_back(*key, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                input.text += e.text.text;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 input.paused = true;

@@ -22,12 +22,16 @@ struct WindowRunLimits {
     std::optional<std::int64_t> frames;
 };
 
-// The game in a window: pumps the window's events into the engine (the primary pointer, pause on
-// minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, runs the
-// engine's frames on the real clock at the target frame rate, draws each frame and presents it. Sound goes
-// to the mixer when there is an audio device. Screenshots save the window's canvas.
+// The game in a window: pumps the window's events into the engine (the primary pointer, keys and typed text,
+// pause on minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, keeps
+// the desktop's screen saver off while the game asks the screen never to sleep, runs the engine's frames on the
+// real clock at the target frame rate, draws each frame and presents it. Sound goes to the mixer when there is
+// an audio device. Screenshots save the window's canvas. The window's icon is WindowIconFile of the
+// streaming-assets folder, which the content build makes.
 class WindowBackend {
 public:
+    static constexpr const char* WindowIconFile = "icon.png";
+
     WindowBackend(std::unique_ptr<FontSet> fonts, plat::toolkit::GRoot* uiRoot, int width = 0, int height = 0);
     ~WindowBackend();
     WindowBackend(const WindowBackend&) = delete;
@@ -40,6 +44,7 @@ private:
     void Pump();
     void Render();
     void FollowWindowSize();
+    void FollowSleepTimeout();
 
     SdlLibraries libraries_;
     std::unique_ptr<FontSet> fonts_;
@@ -52,6 +57,7 @@ private:
     int renderHook_ = 0;
     int inputHook_ = 0;
     int screenW_ = 0, screenH_ = 0;
+    int sleepTimeout_ = 0;  // not a timeout the engine uses, so the first frame applies the engine's
     bool closed_ = false;
     bool paused_ = false;
 };

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "core/bundles/ManifestCodec.h"
+#include "core/assets/ManifestCodec.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/AssetBundle.h"
 #include "platform/engine/assets/BundleContainer.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/bundles/Crc32.h"
-#include "core/bundles/ManifestCodec.h"
+#include "core/assets/Crc32.h"
+#include "core/assets/ManifestCodec.h"
 #include "core/fuzz/BundleReaderFuzzTarget.h"
-#include "core/resources/ResourceTestBundles.h"
+#include "core/assets/ResourceTestBundles.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/BundleContainer.h"
 #include "support/FuzzMutator.h"

@@ -5,7 +5,7 @@
 
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlLibraries.h"
-#include "tests/platform/backend/sdl/TestScene.h"
+#include "fixtures/sdl/TestScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "tests/platform/backend/sdl/GoldenImage.h"
-#include "tests/platform/backend/sdl/TestScene.h"
+#include "fixtures/sdl/TestScene.h"
 
 namespace plat::sdl::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/backend/sdl/SdlLibraries.h"
 #include "platform/backend/sdl/TextCache.h"
 #include "platform/backend/sdl/TextRenderer.h"
-#include "tests/platform/backend/sdl/TestScene.h"
+#include "fixtures/sdl/TestScene.h"
 
 namespace plat::sdl::test {
 namespace {

@@ -1,9 +1,0 @@
-#include "core/resources/ResourceErrorLog.h"
-
-#include "core/log/LogManager.h"
-
-namespace seekpix {
-
-void ReportResourceError(std::string_view message) { LogManager::LogError(message, false); }
-
-}  // namespace seekpix

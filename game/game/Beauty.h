@@ -1,0 +1,36 @@
+#pragma once
+// The picture of a level, and an entry of the player's collection. Built from a picture id: its row of the
+// picture table, the resource path of its sprite, and whether the player has saved it to the gallery. The
+// sprite is loaded on first use and kept. A picture id without a row gives a picture with no row, no path
+// and no sprite.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "config/tables/BeautyConfig.h"
+#include "platform/engine/Sprite.h"
+
+namespace seekpix {
+
+class Beauty {
+public:
+    explicit Beauty(std::int32_t id);
+
+    std::int32_t Id = 0;
+    std::shared_ptr<BeautyConfigData> Config;
+    std::string SpritePath;
+
+private:
+    std::shared_ptr<plat::engine::Sprite> sprite_;
+
+public:
+    bool IsSaved = false;
+
+    void Init();
+    // The picture's sprite, loaded through the resource manager on the first call; none without a path or
+    // when the resource layer has no such asset.
+    std::shared_ptr<plat::engine::Sprite> GetSprite();
+    void Clear();
+};
+
+}  // namespace seekpix

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/assets/Crc32.h"
+
+using seekpix::Crc32;
+
+TEST(Crc32, MatchesTheMsbFirstVectorsWithoutFinalXor) {
+    struct Case {
+        std::string text;
+        std::uint32_t crc;
+    };
+    const Case cases[] = {
+        {"123456789", 0x0376E6E7u},  // the check value of CRC-32/MPEG-2
+        {"", 0xFFFFFFFFu},
+        {"a", 0xE66C6494u},
+        {"Assets/GameRes/Config/LevelConfig.bytes", 0xDBEFD5FDu},
+        {"\xE4\xB8\xAD\xE6\x96\x87", 0x379A4713u},  // UTF-8 bytes are hashed as bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(Crc32::Compute(c.text), c.crc) << '"' << c.text << '"';
+}
+
+TEST(Crc32, TextAndByteFormsAgree) {
+    const std::string text = "Assets/GameRes/Sprites/a.png";
+    EXPECT_EQ(Crc32::Compute(text), Crc32::Compute(text.data(), text.size()));
+    // An embedded NUL is part of the text, not its end.
+    EXPECT_NE(Crc32::Compute(std::string("a\0b", 3)), Crc32::Compute("a"));
+}
+
+TEST(Crc32, AgreesWithTheBitwiseDefinitionAtEveryLengthAndAlignment) {
+    // The definition, one bit at a time, against the table-driven code for lengths around the 4-byte steps.
+    auto bitwise = [](const unsigned char* p, std::size_t n) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (std::size_t i = 0; i < n; ++i) {
+            crc ^= static_cast<std::uint32_t>(p[i]) << 24;
+            for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+        }
+        return crc;
+    };
+    unsigned char buffer[64];
+    for (std::size_t i = 0; i < sizeof buffer; ++i) buffer[i] = static_cast<unsigned char>(i * 37 + 11);
+    for (std::size_t offset = 0; offset < 4; ++offset)
+        for (std::size_t n = 0; n + offset <= sizeof buffer; ++n)
+            ASSERT_EQ(Crc32::Compute(buffer + offset, n), bitwise(buffer + offset, n)) << offset << "+" << n;
+}
