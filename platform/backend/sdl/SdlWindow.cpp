@@ -7,6 +7,28 @@
 #include "platform/backend/sdl/SdlError.h"
 
 namespace plat::sdl {
+namespace {
+
+std::optional<plat::engine::KeyCode> KeyOf(SDL_Keycode key) {
+    using plat::engine::KeyCode;
+    switch (key) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 SDL_Point SdlWindow::DefaultSize(int usableHeight) {
     // Room for title bar and panels.
@@ -58,6 +80,17 @@ WindowInput SdlWindow::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 input.quit = true;
+                break;
+            case SDL_TEXTINPUT:
+                input.keyboard.push_back({e.text.text, std::nullopt});
+                break;
+            case SDL_KEYDOWN:
+                // Held keys repeat, as editing expects of Backspace and the arrows.
+                if (auto key = KeyOf(e.key.keysym.sym)) input.keyboard.push_back({{}, key});
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                    input.wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 input.paused = true;

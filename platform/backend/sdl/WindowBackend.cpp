@@ -61,6 +61,11 @@ void WindowBackend::Pump() {
                                                                                  : plat::engine::PointerEventKind::Move;
         plat::engine::Input::QueuePointerEvent({kind, {p.screen.x, p.screen.y}, 0});
     }
+    for (const KeyboardEvent& k : in.keyboard) {
+        if (k.key) plat::engine::Input::QueueKey(*k.key);
+        else plat::engine::Input::QueueText(k.text);
+    }
+    if (in.wheel != 0) plat::engine::Input::QueueScroll({0, in.wheel});
     if (in.paused) {
         paused_ = true;
         plat::engine::Engine::SetPaused(true);
