@@ -5,13 +5,20 @@
 #include <functional>
 
 #include "platform/backend/sdl/TextBox.h"
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/widgets/UIButton.h"
+#include "platform/engine/widgets/UICanvas.h"
+#include "platform/engine/widgets/UIImage.h"
+#include "platform/engine/widgets/UIInputField.h"
+#include "platform/engine/widgets/UIRect.h"
+#include "platform/engine/widgets/UIText.h"
+#include "platform/engine/widgets/UIWalk.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
@@ -34,6 +41,20 @@ Affine ToAffine(const plat::engine::Affine2D& m) { return Affine{m.a, m.b, m.c, 
 Affine ToAffine(const plat::toolkit::Matrix2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 Affine ToAffine(const plat::skeleton::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
+Colour Multiply(const Colour& a, const plat::engine::Color& b) { return Colour{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Canvas pixels (y up from the bottom left) to design pixels (y down): the canvas is the design canvas.
+RectF CanvasToDesign(const plat::engine::Rect& r) {
+    return RectF{r.x, plat::engine::UICanvas::Height - (r.y + r.height), r.width, r.height};
+}
+
+// The part of a texture a sprite covers, in SDL's rows from the top.
+SDL_Rect SourceRect(const plat::engine::Sprite& s) {
+    const int texH = s.texture->height;
+    return SDL_Rect{static_cast<int>(s.rect.x), static_cast<int>(texH - s.rect.y - s.rect.height),
+                    static_cast<int>(s.rect.width), static_cast<int>(s.rect.height)};
+}
+
 const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
     const auto& wrapper = graph.nativeObject();
     if (!wrapper || wrapper->isDisposed()) return nullptr;
@@ -47,7 +68,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts)
 
 CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     bool han = false;
-    for (char32_t cp : DecodeUtf8(utf8)) {
+    for (char32_t cp : plat::engine::DecodeUtf8(utf8)) {
         if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return CjkFace::Japanese;
         if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
             return CjkFace::Korean;
@@ -67,10 +88,8 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDe
         const plat::engine::Sprite& s = *r->sprite;
         SDL_Texture* tex = textures_.Of(s.texture);
         if (!tex) continue;
-        int texH = s.texture->height;
         // Sprite rectangles count rows from the texture's bottom; SDL counts them from the top.
-        SDL_Rect src{static_cast<int>(s.rect.x), static_cast<int>(texH - s.rect.y - s.rect.height),
-                     static_cast<int>(s.rect.width), static_cast<int>(s.rect.height)};
+        SDL_Rect src = SourceRect(s);
         plat::engine::Rect b = s.bounds();
         plat::engine::Vector2 drawn = r->drawnSize();
         // Sliced and tiled sprites stretch over their drawn size about the same pivot.
@@ -128,9 +147,65 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
         });
         DrawItems(painter, items);
     }
+    for (const auto& w : plat::engine::UIWalk::Collect()) DrawWidget(painter, w);
     for (const auto& n : nodes) DrawNode(painter, n, toDesign);
     cache_.EndFrame();
     textures_.Sweep();
+}
+
+void FrameRenderer::DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node) {
+    using namespace plat::engine;
+    const SceneObject& o = node.widget->sceneObject();
+    const RectF box = CanvasToDesign(node.rect);
+    if (node.clip) painter.PushClip(CanvasToDesign(*node.clip));
+    if (const auto* image = o.GetComponent<UIImage>(); image && image->enabled()) {
+        Colour tint = ToColour(image->color);
+        if (const auto* button = o.GetComponent<UIButton>(); button && button->enabled())
+            tint = Multiply(tint, button->CurrentTint());
+        SDL_Texture* t = image->sprite && image->sprite->texture ? textures_.Of(image->sprite->texture) : nullptr;
+        if (t) {
+            const SDL_Rect src = SourceRect(*image->sprite);
+            painter.Image(t, &src, CanvasToDesign(image->DrawnRect(node.rect)), tint);
+        } else {
+            painter.FillRect(box, tint);
+        }
+        if (image->outlineWidth > 0) painter.OutlineRect(box, image->outlineWidth, ToColour(image->outlineColor));
+    }
+    if (const auto* text = o.GetComponent<UIText>(); text && text->enabled() && !text->text.empty()) {
+        TextStyle style;
+        style.size = text->fontSize;
+        style.bold = text->bold;
+        style.align = static_cast<TextAlign>(text->alignment);
+        style.wrapWidth = text->wrap ? static_cast<int>(box.w) : 0;
+        style.face = FaceForText(text->text);
+        DrawTextBox(painter, cache_, text->text, style, ToColour(text->color), box,
+                    static_cast<VerticalAlign>(text->verticalAlignment));
+    }
+    if (const auto* field = o.GetComponent<UIInputField>(); field && field->enabled()) DrawInputField(painter, node, box);
+    if (node.clip) painter.PopClip();
+}
+
+void FrameRenderer::DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, RectF box) {
+    const auto& field = *node.widget->GetComponent<plat::engine::UIInputField>();
+    const bool empty = field.text().empty();
+    const std::string& shown = empty ? field.placeholder : field.text();
+    TextStyle style;
+    style.size = field.fontSize;
+    style.face = FaceForText(shown);
+    const RectF inner{box.x + field.padding, box.y, std::max(0.0f, box.w - 2 * field.padding), box.h};
+    // A text longer than the field slides left so that the caret stays in view.
+    float caretX = empty ? 0 : static_cast<float>(text_.Measure(field.TextBeforeCaret(), style).width);
+    const float shift = std::max(0.0f, caretX + plat::engine::UIInputField::CaretWidth - inner.w);
+    painter.PushClip(inner);
+    if (!shown.empty())
+        DrawTextBox(painter, cache_, shown, style, ToColour(empty ? field.placeholderColor : field.textColor),
+                    RectF{inner.x - shift, inner.y, inner.w + shift, inner.h}, VerticalAlign::Middle);
+    if (field.CaretVisible()) {
+        const float h = static_cast<float>(field.fontSize) * 1.2f;
+        painter.FillRect(RectF{inner.x + caretX - shift, box.y + (box.h - h) / 2, plat::engine::UIInputField::CaretWidth, h},
+                         ToColour(field.caretColor));
+    }
+    painter.PopClip();
 }
 
 bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {

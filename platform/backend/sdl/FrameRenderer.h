@@ -14,6 +14,7 @@
 
 namespace plat::engine {
 class SceneObject;
+struct UIWidgetNode;
 }
 namespace plat::toolkit {
 class GComponent;
@@ -23,9 +24,10 @@ struct RenderNode;
 namespace plat::sdl {
 
 // Draws one frame of the game: the main camera's background, the scene's sprites through the camera (far
-// to near, then by sorting order, then in scene order), then the UI root in UI order, each object by its
-// kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI. Both
-// backends use it: the window on its renderer, headless runs on the offscreen canvas.
+// to near, then by sorting order, then in scene order), the engine's built-in widgets in canvas order, then
+// the UI root in UI order, each object by its kind, with scene objects hosted in UI graphs and skeleton
+// parts drawn in their place in the UI. Both backends use it: the window on its renderer, headless runs on
+// the offscreen canvas.
 //
 // A texture the game hands to a loader (the toolkit's opaque native handle) is an engine Texture2D.
 class FrameRenderer {
@@ -56,6 +58,8 @@ private:
     void CollectSprites(const plat::engine::SceneObject& object, const Affine& toDesign, std::vector<Item>& out,
                         std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
+    void DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node);
+    void DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, RectF box);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour, int align, int valign,
                   RectF local, const Affine& m);

@@ -1,6 +1,6 @@
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 
-namespace plat::sdl {
+namespace plat::engine {
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
     std::vector<char32_t> out;
@@ -53,4 +53,4 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-}  // namespace plat::sdl
+}  // namespace plat::engine
