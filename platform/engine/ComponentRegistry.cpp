@@ -5,6 +5,7 @@
 #include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/CircleCollider2D.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/PolygonCollider2D.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/audio/AudioListener.h"
@@ -31,6 +32,7 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
         add.operator()<BoxCollider2D>("BoxCollider2D");
         add.operator()<CircleCollider2D>("CircleCollider2D");
         add.operator()<PolygonCollider2D>("PolygonCollider2D");
+        add.operator()<ParticleSystem>("ParticleSystem");
         add.operator()<AudioSource>("AudioSource");
         add.operator()<AudioListener>("AudioListener");
         add.operator()<UICanvas>("UICanvas");

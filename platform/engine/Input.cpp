@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <deque>
-#include <variant>
+#include <utility>
 
 namespace plat::engine {
 namespace {
+
+struct KeyEvent {
+    KeyCode key;
+    bool down;
+};
 
 struct InputState {
     std::deque<PointerEvent> queue;
@@ -13,10 +18,14 @@ struct InputState {
     bool down[Input::ButtonCount] = {};
     bool up[Input::ButtonCount] = {};
     Vector2 position;
-    // Typed text and key presses, in arrival order.
-    std::deque<std::variant<std::string, KeyCode>> keyboard;
-    std::string typed;
+
+    std::deque<KeyEvent> keyQueue;
+    bool keyHeld[KeyCodeCount] = {};
     bool keyDown[KeyCodeCount] = {};
+    bool keyUp[KeyCodeCount] = {};
+    std::string pendingText;
+    std::string text;
+
     Vector2 pendingScroll;
     Vector2 scroll;
 };
@@ -27,6 +36,26 @@ InputState& State() {
 }
 
 bool Valid(int button) { return button >= 0 && button < Input::ButtonCount; }
+bool Valid(KeyCode key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < KeyCodeCount; }
+std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+
+void ApplyKeys(InputState& s) {
+    bool changed[KeyCodeCount] = {};
+    for (int k = 0; k < KeyCodeCount; ++k) s.keyDown[k] = s.keyUp[k] = false;
+    while (!s.keyQueue.empty()) {
+        const KeyEvent e = s.keyQueue.front();
+        const std::size_t k = Index(e.key);
+        if (s.keyHeld[k] != e.down) {
+            if (changed[k]) break;  // as for buttons: the key's second transition waits for the next frame
+            changed[k] = true;
+            s.keyHeld[k] = e.down;
+            (e.down ? s.keyDown : s.keyUp)[k] = true;
+        }
+        s.keyQueue.pop_front();
+    }
+    s.text = std::exchange(s.pendingText, std::string());
+    s.scroll = std::exchange(s.pendingScroll, Vector2{});
+}
 
 }  // namespace
 
@@ -35,67 +64,29 @@ bool Input::GetMouseButtonUp(int button) { return Valid(button) && State().up[bu
 bool Input::GetMouseButton(int button) { return Valid(button) && State().held[button]; }
 Vector3 Input::mousePosition() { return State().position; }
 Vector2 Input::mouseScrollDelta() { return State().scroll; }
-const std::string& Input::inputString() { return State().typed; }
-bool Input::GetKeyDown(KeyCode key) {
-    const auto i = static_cast<int>(key);
-    return i >= 0 && i < KeyCodeCount && State().keyDown[i];
+
+bool Input::GetKeyDown(KeyCode key) { return Valid(key) && State().keyDown[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return Valid(key) && State().keyUp[Index(key)]; }
+bool Input::GetKey(KeyCode key) { return Valid(key) && State().keyHeld[Index(key)]; }
+const std::string& Input::inputString() { return State().text; }
+
+void Input::QueueKeyEvent(KeyCode key, bool down) {
+    if (Valid(key)) State().keyQueue.push_back({key, down});
+}
+
+void Input::QueueText(std::string_view utf8) { State().pendingText.append(utf8); }
+
+void Input::QueueScroll(Vector2 notches) {
+    if (std::isfinite(notches.x) && std::isfinite(notches.y)) State().pendingScroll = State().pendingScroll + notches;
 }
 
 void Input::QueuePointerEvent(PointerEvent event) {
     if (Valid(event.button)) State().queue.push_back(event);
 }
 
-void Input::QueueText(std::string_view utf8) {
-    // Control characters would read as the editing keys that inputString spells with them.
-    std::string text;
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) text.push_back(c);
-    if (!text.empty()) State().keyboard.emplace_back(std::move(text));
-}
-
-void Input::QueueKey(KeyCode key) {
-    if (static_cast<int>(key) >= 0 && static_cast<int>(key) < KeyCodeCount) State().keyboard.emplace_back(key);
-}
-
-void Input::QueueScroll(Vector2 delta) {
-    if (std::isfinite(delta.x) && std::isfinite(delta.y)) State().pendingScroll = State().pendingScroll + delta;
-}
-
-namespace {
-
-// A key that types nothing (an arrow, Home, End, Delete, Escape, Tab) moves the caret or acts on the text
-// as it stands, so it must not be read out of turn with typing.
-bool TypesText(KeyCode key) { return key == KeyCode::Backspace || key == KeyCode::Return; }
-
-void ApplyKeyboard(InputState& s) {
-    s.typed.clear();
-    for (bool& k : s.keyDown) k = false;
-    bool tookText = false, tookKey = false;
-    while (!s.keyboard.empty()) {
-        if (const auto* text = std::get_if<std::string>(&s.keyboard.front())) {
-            if (tookKey) break;
-            tookText = true;
-            s.typed += *text;
-        } else {
-            const KeyCode key = std::get<KeyCode>(s.keyboard.front());
-            bool& down = s.keyDown[static_cast<int>(key)];
-            if (down || (TypesText(key) ? tookKey : tookText)) break;
-            down = true;
-            (TypesText(key) ? tookText : tookKey) = true;
-            if (key == KeyCode::Backspace) s.typed.push_back('\b');
-            if (key == KeyCode::Return) s.typed.push_back('\n');
-        }
-        s.keyboard.pop_front();
-    }
-    s.scroll = s.pendingScroll;
-    s.pendingScroll = {};
-}
-
-}  // namespace
-
 void Input::BeginFrame() {
     auto& s = State();
-    ApplyKeyboard(s);
+    ApplyKeys(s);
     bool changed[ButtonCount] = {};
     for (int b = 0; b < ButtonCount; ++b) s.down[b] = s.up[b] = false;
     while (!s.queue.empty()) {

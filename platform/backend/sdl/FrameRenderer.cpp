@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/TextBox.h"
 #include "platform/engine/Utf8.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -35,24 +36,14 @@ namespace {
 
 using plat::engine::SceneObject;
 
-Colour ToColour(const plat::engine::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
-Colour ToColour(const plat::toolkit::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
-Affine ToAffine(const plat::engine::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-Affine ToAffine(const plat::toolkit::Matrix2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-Affine ToAffine(const plat::skeleton::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+// A UI object's colour with the alpha its parents pass down.
+engine::Color Faded(const engine::Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-Colour Multiply(const Colour& a, const plat::engine::Color& b) { return Colour{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+engine::Color Multiply(const engine::Color& a, const engine::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // Canvas pixels (y up from the bottom left) to design pixels (y down): the canvas is the design canvas.
-RectF CanvasToDesign(const plat::engine::Rect& r) {
-    return RectF{r.x, plat::engine::UICanvas::Height - (r.y + r.height), r.width, r.height};
-}
-
-// The part of a texture a sprite covers, in SDL's rows from the top.
-SDL_Rect SourceRect(const plat::engine::Sprite& s) {
-    const int texH = s.texture->height;
-    return SDL_Rect{static_cast<int>(s.rect.x), static_cast<int>(texH - s.rect.y - s.rect.height),
-                    static_cast<int>(s.rect.width), static_cast<int>(s.rect.height)};
+engine::Rect CanvasToDesign(const engine::Rect& r) {
+    return {r.x, engine::UICanvas::Height - (r.y + r.height), r.width, r.height};
 }
 
 const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
@@ -64,11 +55,11 @@ const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
 }  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : textures_(renderer), fonts_(fonts), text_(fonts), cache_(renderer, text_) {}
+    : textures_(renderer), fonts_(fonts), text_(fonts), cache_(renderer, text_), softDot_(MakeSoftDot()) {}
 
 CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     bool han = false;
-    for (char32_t cp : plat::engine::DecodeUtf8(utf8)) {
+    for (char32_t cp : engine::Utf8::Decode(utf8)) {
         if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return CjkFace::Japanese;
         if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
             return CjkFace::Korean;
@@ -78,7 +69,7 @@ CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     return CjkFace::Chinese;
 }
 
-void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDesign, std::vector<Item>& out,
+void FrameRenderer::CollectSprites(const SceneObject& object, const engine::Affine2D& toDesign, std::vector<Item>& out,
                                    std::size_t& order, bool skipHosted) {
     if (!object.activeInHierarchy()) return;
     if (skipHosted && hosted_.count(&object)) return;
@@ -88,8 +79,10 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDe
         const plat::engine::Sprite& s = *r->sprite;
         SDL_Texture* tex = textures_.Of(s.texture);
         if (!tex) continue;
+        int texH = s.texture->height;
         // Sprite rectangles count rows from the texture's bottom; SDL counts them from the top.
-        SDL_Rect src = SourceRect(s);
+        SDL_Rect src{static_cast<int>(s.rect.x), static_cast<int>(texH - s.rect.y - s.rect.height),
+                     static_cast<int>(s.rect.width), static_cast<int>(s.rect.height)};
         plat::engine::Rect b = s.bounds();
         plat::engine::Vector2 drawn = r->drawnSize();
         // Sliced and tiled sprites stretch over their drawn size about the same pivot.
@@ -102,13 +95,51 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDe
             h = b.height;
         }
         // Sprite space is y up; the quad is given y down, so the texture's top row lands on the top edge.
-        Affine flip = Affine::Scale(r->flipX ? -1.0f : 1.0f, r->flipY ? 1.0f : -1.0f);
-        Affine map = toDesign * ToAffine(t.localToWorldMatrix()) * flip;
-        out.push_back(Item{tex, src, RectF{x0, -(y0 + h), w, h}, map, ToColour(r->color), t.position().z,
+        engine::Affine2D flip = engine::Affine2D::Scale(r->flipX ? -1.0f : 1.0f, r->flipY ? 1.0f : -1.0f);
+        engine::Affine2D map = toDesign * t.localToWorldMatrix() * flip;
+        out.push_back(Item{tex, src, engine::Rect{x0, -(y0 + h), w, h}, map, r->color, t.position().z,
                            r->sortingOrder, order++});
+    }
+    for (const auto* system : object.GetComponents<plat::engine::ParticleSystem>()) {
+        if (!system->enabled() || system->particles().empty()) continue;
+        const plat::engine::Sprite* s = system->sprite && system->sprite->texture ? system->sprite.get() : nullptr;
+        SDL_Texture* tex = s ? textures_.Of(s->texture) : textures_.Of(softDot_);
+        if (!tex) continue;
+        SDL_Rect src{0, 0, softDot_->width, softDot_->height};
+        if (s)
+            src = SDL_Rect{static_cast<int>(s->rect.x), static_cast<int>(s->texture->height - s->rect.y - s->rect.height),
+                           static_cast<int>(s->rect.width), static_cast<int>(s->rect.height)};
+        // Particles live in the emitter's space (y up); each is a square about its position.
+        const engine::Affine2D map = toDesign * t.localToWorldMatrix() * engine::Affine2D::Scale(1, -1);
+        const float z = t.position().z;
+        for (const auto& p : system->particles()) {
+            const float edge = system->SizeOf(p);
+            if (edge <= 0) continue;
+            out.push_back(Item{tex, src, engine::Rect{p.position.x - edge / 2, -p.position.y - edge / 2, edge, edge},
+                               map, system->ColorOf(p), z, system->sortingOrder, order++});
+        }
     }
     for (int i = 0; i < t.childCount(); ++i)
         if (auto* child = t.GetChild(i)) CollectSprites(child->gameObject(), toDesign, out, order, skipHosted);
+}
+
+std::shared_ptr<plat::engine::Texture2D> FrameRenderer::MakeSoftDot() {
+    // White, its alpha falling smoothly from the centre to nothing at the edge.
+    constexpr int N = 64;
+    auto dot = std::make_shared<plat::engine::Texture2D>();
+    dot->name = "soft-dot";
+    dot->width = dot->height = N;
+    dot->rgba.resize(static_cast<std::size_t>(N * N * 4));
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (N / 2.0f) - 1, dy = (static_cast<float>(y) + 0.5f) / (N / 2.0f) - 1;
+            const float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            const float a = (1 - d) * (1 - d) * (1 + 2 * d);  // smoothstep from the edge inwards
+            std::uint8_t* px = dot->rgba.data() + static_cast<std::size_t>((y * N + x) * 4);
+            px[0] = px[1] = px[2] = 255;
+            px[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    return dot;
 }
 
 void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
@@ -133,12 +164,12 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
     }
 
     plat::engine::Camera* camera = plat::engine::Camera::main();
-    painter.Clear(camera ? ToColour(camera->backgroundColor) : Colour{0, 0, 0, 1});
+    painter.Clear(camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
     if (camera && camera->orthographicSize > 0) {
         auto p = camera->gameObject().transform().position();
         float k = static_cast<float>(Letterbox::DesignHeight) / 2.0f / camera->orthographicSize;
         // World units (y up) to design pixels (y down), the camera's centre at the canvas centre.
-        Affine world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
+        engine::Affine2D world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
                      static_cast<float>(Letterbox::DesignHeight) / 2.0f + p.y * k};
         std::vector<Item> items;
         std::size_t order = 0;
@@ -147,8 +178,8 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
         });
         DrawItems(painter, items);
     }
-    for (const auto& w : plat::engine::UIWalk::Collect()) DrawWidget(painter, w);
     for (const auto& n : nodes) DrawNode(painter, n, toDesign);
+    for (const auto& w : plat::engine::UIWalk::Collect()) DrawWidget(painter, w);
     cache_.EndFrame();
     textures_.Sweep();
 }
@@ -156,54 +187,57 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
 void FrameRenderer::DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node) {
     using namespace plat::engine;
     const SceneObject& o = node.widget->sceneObject();
-    const RectF box = CanvasToDesign(node.rect);
+    const Rect box = CanvasToDesign(node.rect);
     if (node.clip) painter.PushClip(CanvasToDesign(*node.clip));
     if (const auto* image = o.GetComponent<UIImage>(); image && image->enabled()) {
-        Colour tint = ToColour(image->color);
+        Color tint = image->color;
         if (const auto* button = o.GetComponent<UIButton>(); button && button->enabled())
             tint = Multiply(tint, button->CurrentTint());
-        SDL_Texture* t = image->sprite && image->sprite->texture ? textures_.Of(image->sprite->texture) : nullptr;
-        if (t) {
-            const SDL_Rect src = SourceRect(*image->sprite);
+        const Sprite* s = image->sprite && image->sprite->texture ? image->sprite.get() : nullptr;
+        if (SDL_Texture* t = s ? textures_.Of(s->texture) : nullptr) {
+            // Sprite rectangles count rows from the texture's bottom; SDL counts them from the top.
+            const SDL_Rect src{static_cast<int>(s->rect.x), static_cast<int>(s->texture->height - s->rect.y - s->rect.height),
+                               static_cast<int>(s->rect.width), static_cast<int>(s->rect.height)};
             painter.Image(t, &src, CanvasToDesign(image->DrawnRect(node.rect)), tint);
         } else {
             painter.FillRect(box, tint);
         }
-        if (image->outlineWidth > 0) painter.OutlineRect(box, image->outlineWidth, ToColour(image->outlineColor));
+        if (image->outlineWidth > 0) painter.OutlineRect(box, image->outlineWidth, image->outlineColor);
     }
     if (const auto* text = o.GetComponent<UIText>(); text && text->enabled() && !text->text.empty()) {
         TextStyle style;
         style.size = text->fontSize;
         style.bold = text->bold;
         style.align = static_cast<TextAlign>(text->alignment);
-        style.wrapWidth = text->wrap ? static_cast<int>(box.w) : 0;
+        style.wrapWidth = text->wrap ? static_cast<int>(box.width) : 0;
         style.face = FaceForText(text->text);
-        DrawTextBox(painter, cache_, text->text, style, ToColour(text->color), box,
+        DrawTextBox(painter, cache_, text->text, style, text->color, box,
                     static_cast<VerticalAlign>(text->verticalAlignment));
     }
     if (const auto* field = o.GetComponent<UIInputField>(); field && field->enabled()) DrawInputField(painter, node, box);
     if (node.clip) painter.PopClip();
 }
 
-void FrameRenderer::DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, RectF box) {
+void FrameRenderer::DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, engine::Rect box) {
     const auto& field = *node.widget->GetComponent<plat::engine::UIInputField>();
     const bool empty = field.text().empty();
     const std::string& shown = empty ? field.placeholder : field.text();
     TextStyle style;
     style.size = field.fontSize;
     style.face = FaceForText(shown);
-    const RectF inner{box.x + field.padding, box.y, std::max(0.0f, box.w - 2 * field.padding), box.h};
+    const engine::Rect inner{box.x + field.padding, box.y, std::max(0.0f, box.width - 2 * field.padding), box.height};
     // A text longer than the field slides left so that the caret stays in view.
-    float caretX = empty ? 0 : static_cast<float>(text_.Measure(field.TextBeforeCaret(), style).width);
-    const float shift = std::max(0.0f, caretX + plat::engine::UIInputField::CaretWidth - inner.w);
+    const float caretX = empty ? 0 : static_cast<float>(text_.Measure(field.TextBeforeCaret(), style).width);
+    const float shift = std::max(0.0f, caretX + plat::engine::UIInputField::CaretWidth - inner.width);
     painter.PushClip(inner);
     if (!shown.empty())
-        DrawTextBox(painter, cache_, shown, style, ToColour(empty ? field.placeholderColor : field.textColor),
-                    RectF{inner.x - shift, inner.y, inner.w + shift, inner.h}, VerticalAlign::Middle);
+        DrawTextBox(painter, cache_, shown, style, empty ? field.placeholderColor : field.textColor,
+                    engine::Rect{inner.x - shift, inner.y, inner.width + shift, inner.height}, VerticalAlign::Middle);
     if (field.CaretVisible()) {
         const float h = static_cast<float>(field.fontSize) * 1.2f;
-        painter.FillRect(RectF{inner.x + caretX - shift, box.y + (box.h - h) / 2, plat::engine::UIInputField::CaretWidth, h},
-                         ToColour(field.caretColor));
+        painter.FillRect(engine::Rect{inner.x + caretX - shift, box.y + (box.height - h) / 2,
+                                      plat::engine::UIInputField::CaretWidth, h},
+                         field.caretColor);
     }
     painter.PopClip();
 }
@@ -216,8 +250,8 @@ bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {
     return font && font->name.find("Bold") != std::string::npos;
 }
 
-void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour,
-                             int align, int valign, RectF local, const Affine& m) {
+void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour,
+                             int align, int valign, engine::Rect local, const engine::Affine2D& m) {
     TextStyle style;
     style.size = size;
     style.bold = bold;
@@ -227,25 +261,25 @@ void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size
         // Unrotated: set at the object's scale, so the glyphs are rasterised at the size they appear.
         TextStyle scaled = style;
         scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * m.a)));
-        RectF box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.w * m.a, local.h * m.d};
+        engine::Rect box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.width * m.a, local.height * m.d};
         DrawTextBox(painter, cache_, text, scaled, colour, box, static_cast<VerticalAlign>(valign));
         return;
     }
     TextCache::Entry e = cache_.Get(text, style);
     if (!e.texture) return;
     float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
-    float x = align == 0 ? 0 : align == 1 ? (local.w - w) / 2 : local.w - w;
-    float y = valign == 0 ? 0 : valign == 1 ? (local.h - h) / 2 : local.h - h;
-    painter.Image(e.texture, nullptr, RectF{local.x + x, local.y + y, w, h}, m, colour);
+    float x = align == 0 ? 0 : align == 1 ? (local.width - w) / 2 : local.width - w;
+    float y = valign == 0 ? 0 : valign == 1 ? (local.height - h) / 2 : local.height - h;
+    painter.Image(e.texture, nullptr, engine::Rect{local.x + x, local.y + y, w, h}, m, colour);
 }
 
 void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float toDesign) {
     using plat::toolkit::ObjectKind;
-    const Affine m = Affine::Scale(toDesign, toDesign) * ToAffine(node.transform);
-    const RectF box{0, 0, node.object->width(), node.object->height()};
+    const engine::Affine2D m = engine::Affine2D::Scale(toDesign, toDesign) * node.transform;
+    const engine::Rect box{0, 0, node.object->width(), node.object->height()};
     bool clipped = node.clip.has_value();
     if (clipped)
-        painter.PushClip(RectF{node.clip->x * toDesign, node.clip->y * toDesign, node.clip->width * toDesign,
+        painter.PushClip(engine::Rect{node.clip->x * toDesign, node.clip->y * toDesign, node.clip->width * toDesign,
                                node.clip->height * toDesign});
     switch (node.kind) {
         case ObjectKind::Image: {
@@ -254,7 +288,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             const auto& r = image.texture.region;
             SDL_Rect src{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
             if (src.w <= 0 || src.h <= 0) SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
-            Colour c = ToColour(image.color, node.alpha);
+            engine::Color c = Faded(image.color, node.alpha);
             if (const auto& g = image.texture.scale9Grid) {
                 SliceInsets in{static_cast<int>(g->x), static_cast<int>(g->y),
                                static_cast<int>(static_cast<float>(src.w) - g->x - g->width),
@@ -275,30 +309,32 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
                 src.x = src.y = 0;
                 SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
             }
-            plat::toolkit::Rect cr = loader.contentRect();
-            RectF content{cr.x, cr.y, cr.width, cr.height};
+            engine::Rect cr = loader.contentRect();
+            engine::Rect content{cr.x, cr.y, cr.width, cr.height};
             // Content that leaves the box (a cover fill) is cut at the box.
-            bool crops = content.x < 0 || content.y < 0 || content.x + content.w > box.w || content.y + content.h > box.h;
-            if (crops && m.AxisAligned()) painter.PushClip(RectF{m.tx, m.ty, box.w * m.a, box.h * m.d});
-            painter.Image(t, &src, content, m, ToColour(loader.color, node.alpha));
+            bool crops = content.x < 0 || content.y < 0 || content.x + content.width > box.width ||
+                         content.y + content.height > box.height;
+            if (crops && m.AxisAligned()) painter.PushClip(engine::Rect{m.tx, m.ty, box.width * m.a, box.height * m.d});
+            painter.Image(t, &src, content, m, Faded(loader.color, node.alpha));
             if (crops && m.AxisAligned()) painter.PopClip();
             break;
         }
         case ObjectKind::Graph: {
             const auto& graph = static_cast<const plat::toolkit::GGraph&>(*node.object);
             if (graph.shape() == plat::toolkit::ShapeType::Rect) {
-                painter.FillRect(box, m, ToColour(graph.fillColor(), node.alpha));
-                if (graph.lineSize() > 0) painter.OutlineRect(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
-            } else if (graph.shape() == plat::toolkit::ShapeType::Ellipse) {
-                painter.FillEllipse(box, m, ToColour(graph.fillColor(), node.alpha));
+                painter.FillRect(box, m, Faded(graph.fillColor(), node.alpha));
                 if (graph.lineSize() > 0)
-                    painter.OutlineEllipse(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
+                    painter.OutlineRect(box, graph.lineSize(), m, Faded(graph.lineColor(), node.alpha));
+            } else if (graph.shape() == plat::toolkit::ShapeType::Ellipse) {
+                painter.FillEllipse(box, m, Faded(graph.fillColor(), node.alpha));
+                if (graph.lineSize() > 0)
+                    painter.OutlineEllipse(box, graph.lineSize(), m, Faded(graph.lineColor(), node.alpha));
             }
             if (const SceneObject* hosted = HostedObject(graph)) {
                 // Hosted objects use UI pixels with y up from the graph's origin.
                 std::vector<Item> items;
                 std::size_t order = 0;
-                CollectSprites(*hosted, m * Affine::Scale(1, -1), items, order, false);
+                CollectSprites(*hosted, m * engine::Affine2D::Scale(1, -1), items, order, false);
                 for (Item& i : items) i.colour.a *= node.alpha;
                 DrawItems(painter, items);
             }
@@ -307,7 +343,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
         case ObjectKind::TextField: {
             const auto& field = static_cast<const plat::toolkit::GTextField&>(*node.object);
             DrawText(painter, field.displayText(), field.format.size, IsBoldFont(field.format.font),
-                     ToColour(field.format.color, node.alpha),
+                     Faded(field.format.color, node.alpha),
                      static_cast<int>(field.format.align), static_cast<int>(field.format.verticalAlign), box, m);
             break;
         }
@@ -317,13 +353,14 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             if (!skeleton) break;
             // Skeleton space is in world units, y up, with its origin at the loader's centre; one unit is
             // 100 UI pixels, as everywhere between the scene and the UI.
-            Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
-            Colour tint = ToColour(loader.color, node.alpha);
+            engine::Affine2D base = m * engine::Affine2D::Translate(box.width / 2, box.height / 2) *
+                                    engine::Affine2D::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
+            engine::Color tint = Faded(loader.color, node.alpha);
             for (const auto& part : skeleton->Pose()) {
-                Colour c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
+                engine::Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
                          part.color.a * part.alpha * tint.a};
-                RectF local{-part.width / 2, -part.height / 2, part.width, part.height};
-                Affine pm = base * ToAffine(part.world);
+                engine::Rect local{-part.width / 2, -part.height / 2, part.width, part.height};
+                engine::Affine2D pm = base * part.world;
                 if (part.shape == plat::skeleton::PartShape::Ellipse) {
                     painter.FillEllipse(local, pm, c);
                 } else {

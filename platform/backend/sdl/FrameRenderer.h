@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/backend/sdl/Affine.h"
+#include "platform/engine/Affine2D.h"
 #include "platform/backend/sdl/EngineTextures.h"
 #include "platform/backend/sdl/FontSet.h"
 #include "platform/backend/sdl/Painter.h"
@@ -23,11 +23,11 @@ struct RenderNode;
 
 namespace plat::sdl {
 
-// Draws one frame of the game: the main camera's background, the scene's sprites through the camera (far
-// to near, then by sorting order, then in scene order), the engine's built-in widgets in canvas order, then
-// the UI root in UI order, each object by its kind, with scene objects hosted in UI graphs and skeleton
-// parts drawn in their place in the UI. Both backends use it: the window on its renderer, headless runs on
-// the offscreen canvas.
+// Draws one frame of the game: the main camera's background, the scene's sprites and particles through the
+// camera (far to near, then by sorting order, then in scene order), then the UI root in UI order, each object by its
+// kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI. Both
+// backends use it: the window on its renderer, headless runs on the offscreen canvas. The engine's built-in
+// widgets come last, above the UI, in canvas order.
 //
 // A texture the game hands to a loader (the toolkit's opaque native handle) is an engine Texture2D.
 class FrameRenderer {
@@ -48,28 +48,31 @@ private:
     struct Item {
         SDL_Texture* texture;
         SDL_Rect source;
-        RectF local;  // in the sprite's units, y down
-        Affine map;   // sprite units (y down) to design pixels
-        Colour colour;
+        engine::Rect local;  // in the sprite's units, y down
+        engine::Affine2D map;   // sprite units (y down) to design pixels
+        engine::Color colour;
         float z;
         int sortingOrder;
         std::size_t order;
     };
-    void CollectSprites(const plat::engine::SceneObject& object, const Affine& toDesign, std::vector<Item>& out,
-                        std::size_t& order, bool skipHosted);
+    void CollectSprites(const plat::engine::SceneObject& object, const engine::Affine2D& toDesign,
+                        std::vector<Item>& out, std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
     void DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node);
-    void DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, RectF box);
+    void DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, engine::Rect box);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
-    void DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour, int align, int valign,
-                  RectF local, const Affine& m);
+    void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
+                  int valign, engine::Rect local, const engine::Affine2D& m);
     static bool IsBoldFont(const std::string& fontOrAlias);
+    // What a particle system without a sprite draws.
+    static std::shared_ptr<plat::engine::Texture2D> MakeSoftDot();
 
     EngineTextures textures_;
     FontSet& fonts_;
     TextRenderer text_;
     TextCache cache_;
     std::unordered_set<const plat::engine::SceneObject*> hosted_;
+    std::shared_ptr<plat::engine::Texture2D> softDot_;
 };
 
 }  // namespace plat::sdl

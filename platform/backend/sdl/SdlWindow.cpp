@@ -3,32 +3,11 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/CanvasMapping.h"
+#include "platform/backend/sdl/KeyMapping.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlError.h"
 
 namespace plat::sdl {
-namespace {
-
-std::optional<plat::engine::KeyCode> KeyOf(SDL_Keycode key) {
-    using plat::engine::KeyCode;
-    switch (key) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        default: return std::nullopt;
-    }
-}
-
-}  // namespace
 
 SDL_Point SdlWindow::DefaultSize(int usableHeight) {
     // Room for title bar and panels.
@@ -81,12 +60,14 @@ WindowInput SdlWindow::PumpEvents() {
             case SDL_QUIT:
                 input.quit = true;
                 break;
-            case SDL_TEXTINPUT:
-                input.keyboard.push_back({e.text.text, std::nullopt});
-                break;
             case SDL_KEYDOWN:
-                // Held keys repeat, as editing expects of Backspace and the arrows.
-                if (auto key = KeyOf(e.key.keysym.sym)) input.keyboard.push_back({{}, key});
+            case SDL_KEYUP:
+                // A held key's repeats are no new presses.
+                if (e.key.repeat == 0)
+                    if (auto key = EngineKeyOf(e.key.keysym.sym)) input.keys.emplace_back(*key, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                input.text += e.text.text;
                 break;
             case SDL_MOUSEWHEEL:
                 if (e.wheel.which != SDL_TOUCH_MOUSEID)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -11,18 +12,26 @@
 namespace plat::engine {
 namespace {
 
-// Gives the sprite renderers of a built tree the sprites their descriptions name. The tree was built from the
-// description in order, children and sprite renderers alike, so the two are walked side by side.
+// Gives the components of type T, in the order the description lists them, the sprites it names.
+template <class T>
+void ResolveSpritesOf(const char* typeName, const nlohmann::json& components, SceneObject& object,
+                      const TemplateAsset::SpriteResolver& resolve) {
+    auto built = object.GetComponents<T>();
+    std::size_t next = 0;
+    for (const auto& component : components) {
+        if (component.value("type", std::string()) != typeName || next >= built.size()) continue;
+        T* target = built[next++];
+        if (auto sprite = component.find("sprite"); sprite != component.end() && sprite->is_string())
+            target->sprite = resolve(sprite->get<std::string>());
+    }
+}
+
+// Gives the sprite renderers and particle systems of a built tree the sprites their descriptions name. The tree
+// was built from the description in order, children and components alike, so the two are walked side by side.
 void ResolveSprites(const nlohmann::json& description, SceneObject& object, const TemplateAsset::SpriteResolver& resolve) {
     if (auto components = description.find("components"); components != description.end()) {
-        auto renderers = object.GetComponents<SpriteRenderer>();
-        std::size_t next = 0;
-        for (const auto& component : *components) {
-            if (component.value("type", std::string()) != "SpriteRenderer" || next >= renderers.size()) continue;
-            SpriteRenderer* renderer = renderers[next++];
-            if (auto sprite = component.find("sprite"); sprite != component.end() && sprite->is_string())
-                renderer->sprite = resolve(sprite->get<std::string>());
-        }
+        ResolveSpritesOf<SpriteRenderer>("SpriteRenderer", *components, object, resolve);
+        ResolveSpritesOf<ParticleSystem>("ParticleSystem", *components, object, resolve);
     }
     if (auto children = description.find("children"); children != description.end()) {
         const int count = std::min(static_cast<int>(children->size()), object.transform().childCount());

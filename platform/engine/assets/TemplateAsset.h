@@ -1,7 +1,7 @@
 #pragma once
 // An object template from a bundle: a tree of scene objects with their components, parsed and checked when
-// it is loaded and instantiated into the active scene on demand. A sprite renderer of the template may name
-// its sprite by asset path ("sprite": "Assets/..."); the engine leaves sprites to the resource layer, which
+// it is loaded and instantiated into the active scene on demand. A sprite renderer or a particle system of the
+// template may name its sprite by asset path ("sprite": "Assets/..."); the engine leaves sprites to the resource layer, which
 // passes a resolver that loads them.
 #include <cstdint>
 #include <functional>

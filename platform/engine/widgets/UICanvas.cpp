@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/widgets/UIWidgetTargets.h"
 #include "platform/engine/Screen.h"
 
 namespace plat::engine {
@@ -32,7 +33,10 @@ bool Nested(const UICanvas& c) {
 
 }  // namespace
 
-void UICanvas::Awake() { Woken().emplace_back(this); }
+void UICanvas::Awake() {
+    Woken().emplace_back(this);
+    UIWidgetTargets::Register();
+}
 
 std::vector<UICanvas*> UICanvas::Active() {
     auto& woken = Woken();

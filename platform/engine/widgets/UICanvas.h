@@ -2,7 +2,7 @@
 // The root of a tree of built-in widgets. A canvas covers the design canvas, Width x Height pixels with y
 // up from its bottom left, whatever the window's size: the canvas is scaled to the screen as the design
 // canvas is, so screen and canvas pixels differ only by that scale. Its widgets (objects below it with a
-// UIRect) are drawn over the scene, before the UI toolkit's views, in the order of the tree (parents first,
+// UIRect) are drawn over the scene and the UI toolkit's views, in the order of the tree (parents first,
 // children in sibling order); canvases are drawn by "sortingOrder", then in the order they woke. A canvas
 // inside another one is part of the outer one.
 //

@@ -2,7 +2,8 @@
 // Feeds the built-in widgets from the engine's input, once per frame in the UI step (see Engine.h): the
 // pointer (the same primary pointer the game reads) presses, clicks and drags the topmost pressable widget
 // under it (a button, an input field or a scroll list; images and texts let the pointer through), and the
-// keyboard goes to the focused input field. Main thread only.
+// keyboard goes to the focused input field. The UI toolkit's stage reads the same pointer on its own: a
+// widget drawn over one of its views does not keep the view from a press. Main thread only.
 #include <optional>
 
 #include "platform/engine/Vector2.h"

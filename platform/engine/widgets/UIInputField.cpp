@@ -12,19 +12,22 @@
 namespace plat::engine {
 namespace {
 
-// Typed bytes that are not UTF-8 are dropped, so the field can only ever hold text.
+// Typed bytes that are not UTF-8, and control characters, are dropped: the field only ever holds one line
+// of text.
 std::u32string Decode(std::string_view utf8) {
     std::u32string chars;
-    for (char32_t c : DecodeUtf8(utf8))
-        if (c != 0xFFFD) chars.push_back(c);
+    for (char32_t c : Utf8::Decode(utf8))
+        if (c != Utf8::ReplacementChar && c >= 0x20 && c != 0x7F) chars.push_back(c);
     return chars;
 }
 
 std::string Encode(std::u32string_view chars) {
     std::string out;
-    for (char32_t c : chars) AppendUtf8(out, c);
+    for (char32_t c : chars) Utf8::Append(out, c);
     return out;
 }
+
+bool Pressed(KeyCode key) { return Input::GetKeyDown(key); }
 
 }  // namespace
 
@@ -71,39 +74,32 @@ bool UIInputField::CaretVisible() const {
 }
 
 void UIInputField::ProcessKeyboard() {
-    const std::string& typed = Input::inputString();
-    const bool anyKey = !typed.empty() || Input::GetKeyDown(KeyCode::Delete) || Input::GetKeyDown(KeyCode::LeftArrow) ||
-                        Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Home) ||
-                        Input::GetKeyDown(KeyCode::End) || Input::GetKeyDown(KeyCode::Escape);
-    if (!anyKey) return;
+    const bool submit = Pressed(KeyCode::Return) || Pressed(KeyCode::KeypadEnter);
+    const bool cancel = Pressed(KeyCode::Escape);
+    const std::u32string typed = Decode(Input::inputString());
+    const bool edits = Pressed(KeyCode::Backspace) || Pressed(KeyCode::Delete) || Pressed(KeyCode::LeftArrow) ||
+                       Pressed(KeyCode::RightArrow) || Pressed(KeyCode::Home) || Pressed(KeyCode::End);
+    if (!submit && !cancel && !edits && typed.empty()) return;
     blinkStart_ = Time::realtimeSinceStartup();
 
+    // The keys of a frame act before its text: a key's press arrives before the character it types.
     std::u32string chars = chars_;
     int caret = caret_;
-    bool submit = false;
-    for (char32_t c : Decode(typed)) {
-        if (c == U'\b') {
-            if (caret > 0) chars.erase(static_cast<std::size_t>(--caret), 1);
-        } else if (c == U'\n' || c == U'\r') {
-            submit = true;  // what was typed after Return in the same frame belongs to no edit
-            break;
-        } else if (c >= 0x20 && (characterLimit <= 0 || chars.size() < static_cast<std::size_t>(characterLimit))) {
-            chars.insert(static_cast<std::size_t>(caret++), 1, c);
-        }
-    }
-    if (!submit) {
-        const int size = static_cast<int>(chars.size());
-        if (Input::GetKeyDown(KeyCode::Delete) && caret < size) chars.erase(static_cast<std::size_t>(caret), 1);
-        if (Input::GetKeyDown(KeyCode::LeftArrow)) caret = std::max(0, caret - 1);
-        if (Input::GetKeyDown(KeyCode::RightArrow)) caret = std::min(static_cast<int>(chars.size()), caret + 1);
-        if (Input::GetKeyDown(KeyCode::Home)) caret = 0;
-        if (Input::GetKeyDown(KeyCode::End)) caret = static_cast<int>(chars.size());
+    if (Pressed(KeyCode::Backspace) && caret > 0) chars.erase(static_cast<std::size_t>(--caret), 1);
+    if (Pressed(KeyCode::Delete) && caret < static_cast<int>(chars.size())) chars.erase(static_cast<std::size_t>(caret), 1);
+    if (Pressed(KeyCode::LeftArrow)) caret = std::max(0, caret - 1);
+    if (Pressed(KeyCode::RightArrow)) caret = std::min(static_cast<int>(chars.size()), caret + 1);
+    if (Pressed(KeyCode::Home)) caret = 0;
+    if (Pressed(KeyCode::End)) caret = static_cast<int>(chars.size());
+    for (char32_t c : typed) {
+        if (characterLimit > 0 && chars.size() >= static_cast<std::size_t>(characterLimit)) break;
+        chars.insert(static_cast<std::size_t>(caret++), 1, c);
     }
     const bool changed = chars != chars_;
     Store(std::move(chars));
     caret_ = std::clamp(caret, 0, static_cast<int>(chars_.size()));
     if (changed) onValueChanged.Invoke(text_);
-    if (submit || Input::GetKeyDown(KeyCode::Escape)) DeactivateInputField();
+    if (submit || cancel) DeactivateInputField();
 }
 
 void UIInputField::OnDestroy() {

@@ -1,9 +1,10 @@
 #pragma once
 // A one-line text entry widget. A press on it gives it the keyboard focus (one field at a time has it) and
 // puts the caret at the end of its text; a press anywhere else, Return or Escape takes the focus away and
-// raises onEndEdit with the text. While focused it takes the frame's typed text at the caret, Backspace and
-// Delete remove the character before or after the caret, the arrows, Home and End move the caret; every
-// change raises onValueChanged. The caret blinks; it is shown steadily for a moment after each key.
+// raises onEndEdit with the text. While focused it takes the frame's typed text at the caret (control
+// characters and broken UTF-8 left out), Backspace and Delete remove the character before or after the
+// caret, the arrows, Home and End move the caret; a frame's keys act before its text. Every change raises
+// onValueChanged. The caret blinks; it shows steadily for a moment after each key.
 //
 // The text is drawn left-aligned inside the rectangle less the padding, in textColor, or the placeholder
 // in placeholderColor while the text is empty; its background is the UIImage of the same object.

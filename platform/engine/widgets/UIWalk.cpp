@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/NamedTargets.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/widgets/UICanvas.h"
@@ -38,41 +39,20 @@ void Visit(const Transform& t, const std::optional<Rect>& clip, std::vector<UIWi
         if (const Transform* child = t.GetChild(i)) Visit(*child, inner, out);
 }
 
-std::vector<std::string_view> Segments(std::string_view path) {
-    std::vector<std::string_view> segments;
-    while (!path.empty()) {
-        const auto slash = path.find('/');
-        const auto segment = path.substr(0, slash);
-        if (!segment.empty()) segments.push_back(segment);
-        if (slash == std::string_view::npos) break;
-        path.remove_prefix(slash + 1);
-    }
-    return segments;
-}
-
 bool AllDigits(std::string_view s) {
-    return !s.empty() && s.size() < 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The place of a widget among its parent's active widgets.
-int WidgetIndex(const Transform& t) {
-    const Transform* parent = t.parent();
-    if (!parent) return -1;
-    int index = 0;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        const Transform* sibling = parent->GetChild(i);
-        if (sibling == &t) return index;
-        if (sibling && sibling->sceneObject().activeSelf() && sibling->GetComponent<UIRect>()) ++index;
-    }
-    return -1;
-}
-
+// A name stands for the child of that name; digits stand for the child at that index when no child has
+// them for its name, as a list's items are reached.
 bool Names(const Transform& t, std::string_view segment) {
     if (t.sceneObject().name() == segment) return true;
-    return AllDigits(segment) && WidgetIndex(t) == std::stoi(std::string(segment));
+    const Transform* parent = t.parent();
+    if (!parent || !AllDigits(segment) || parent->Find(segment)) return false;
+    return t.GetSiblingIndex() == std::stoi(std::string(segment));
 }
 
-bool Matches(const Transform& t, const std::vector<std::string_view>& segments) {
+bool Matches(const Transform& t, const std::vector<std::string>& segments) {
     const Transform* at = &t;
     for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
         if (!at || !Names(*at, *it)) return false;
@@ -95,7 +75,11 @@ std::vector<UIWidgetNode> UIWalk::Collect() {
 }
 
 std::optional<UIWidgetNode> UIWalk::Find(std::string_view path) {
-    const auto segments = Segments(path);
+    const auto segments = NamedTargets::SplitPath(path);
+    return segments ? Find(*segments) : std::nullopt;
+}
+
+std::optional<UIWidgetNode> UIWalk::Find(const NamedTargetPath& segments) {
     if (segments.empty()) return std::nullopt;
     const auto nodes = Collect();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {

@@ -5,6 +5,7 @@
 // lies in. Collecting lays the scroll lists out first, so what is drawn and pressed is where the lists put
 // it this frame.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,10 +29,11 @@ public:
     static std::vector<UIWidgetNode> Collect();
 
     // The topmost showing widget that a path of object names names: "Commands/Save" is an object "Save"
-    // whose parent is "Commands"; the path may begin at any object. A segment of digits may also name a
-    // widget by its place among its parent's widgets ("ItemList/Content/2", from 0). Nothing when none
-    // shows.
+    // whose parent is "Commands"; the path may begin at any object. Digits that no child has for its name
+    // stand for the child at that index ("ItemList/Content/2", from 0), as for the UI's named targets.
+    // Nothing when none shows.
     static std::optional<UIWidgetNode> Find(std::string_view path);
+    static std::optional<UIWidgetNode> Find(const std::vector<std::string>& path);
 };
 
 }  // namespace plat::engine

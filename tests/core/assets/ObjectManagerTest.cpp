@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -31,7 +32,7 @@ protected:
                                           resourcetest::Bytes(R"({"name": "B", "components": [{"type": "SpriteRenderer", "sortingOrder": "x"}]})"))
                                      .Add(plat::engine::AssetKind::Template, "Pictured.template",
                                           resourcetest::Bytes(R"({"name": "P", "components": [{"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/dot.png"}],
-                                              "children": [{"name": "C"}, {"name": "D", "components": [{"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/missing.png"}, {"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/dot.png"}]}]})"))
+                                              "children": [{"name": "C", "components": [{"type": "ParticleSystem", "sprite": "Assets/GameRes/Sprites/dot.png"}]}, {"name": "D", "components": [{"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/missing.png"}, {"type": "SpriteRenderer", "sprite": "Assets/GameRes/Sprites/dot.png"}]}]})"))
                                      .Texture("dot.png", 10, 20)
                                      .Text("a.txt", "a"));
         List(MarkerPath, "templates");
@@ -186,7 +187,7 @@ TEST_F(ObjectManagerTest, ADeadHandedOutCopyIsDroppedByThePurge) {
     EXPECT_EQ(Pool().Records().SpawnedCount(), 0);
 }
 
-TEST_F(ObjectManagerTest, SpritesNamedByATemplateAreLoadedIntoItsRenderers) {
+TEST_F(ObjectManagerTest, SpritesNamedByATemplateAreLoadedIntoItsRenderersAndEmitters) {
     auto object = Pool().Spawn("Assets/GameRes/Templates/Pictured.template");
     ASSERT_TRUE(object);
     auto* root = object->GetComponent<plat::engine::SpriteRenderer>();
@@ -196,5 +197,8 @@ TEST_F(ObjectManagerTest, SpritesNamedByATemplateAreLoadedIntoItsRenderers) {
     ASSERT_EQ(renderers.size(), 2u);
     EXPECT_FALSE(renderers[0]->sprite);  // a path the manifest lacks leaves the renderer without a sprite
     EXPECT_EQ(renderers[1]->sprite, root->sprite);
-    EXPECT_EQ(RefCount("Assets/GameRes/Sprites/dot.png"), 2);
+    auto* sparks = object->transform().GetChild(0)->sceneObject().GetComponent<plat::engine::ParticleSystem>();
+    ASSERT_TRUE(sparks);
+    EXPECT_EQ(sparks->sprite, root->sprite) << "a particle system's sprite is resolved like a renderer's";
+    EXPECT_EQ(RefCount("Assets/GameRes/Sprites/dot.png"), 3);
 }

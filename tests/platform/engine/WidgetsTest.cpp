@@ -1,4 +1,4 @@
-// The built-in widgets fed by the engine's input: keyboard frames, the input field's editing and focus,
+// The built-in widgets fed by the engine's input: the input field's editing and focus,
 // button clicks (and the presses that are not clicks), scroll-list layout, dragging and clipping, rectangles
 // from anchors and pivots, finding widgets by path.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/NamedTargets.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -93,14 +94,10 @@ protected:
     std::vector<std::string> clicks;
 };
 
-// One frame of keyboard: typed text and keys in order; "\b" in a step stands for Backspace, "<" and ">"
-// for the arrows, "^" Home, "$" End, "~" Delete, "\n" Return.
+// One step of keyboard: typed text and key presses (each pressed and released); "\b" in a step stands for
+// Backspace, "<" and ">" for the arrows, "^" Home, "$" End, "~" Delete, "\n" Return.
 void Keys(const std::string& step) {
     std::string text;
-    auto flush = [&] {
-        if (!text.empty()) Input::QueueText(text);
-        text.clear();
-    };
     for (char c : step) {
         KeyCode key{};
         switch (c) {
@@ -113,68 +110,39 @@ void Keys(const std::string& step) {
             case '\n': key = KeyCode::Return; break;
             default: text.push_back(c); continue;
         }
-        flush();
-        Input::QueueKey(key);
+        Input::QueueKeyEvent(key, true);
+        Input::QueueKeyEvent(key, false);
     }
-    flush();
+    if (!text.empty()) Input::QueueText(text);
 }
 
 }  // namespace
 
-TEST(KeyboardInput, AFrameKeepsTheOrderOfTypingAndDeletingAndARepeatedKeyWaits) {
-    Input::Reset();
-    Input::QueueText("1\x01" "2");  // a control character never reaches the text
-    Input::QueueKey(KeyCode::Backspace);
-    Input::QueueText("3");
-    Input::QueueKey(KeyCode::Backspace);  // Backspace again: waits, with what follows it
-    Input::QueueText("4");
-    Input::QueueKey(KeyCode::LeftArrow);  // after typing: the next frame
-    Input::QueueText("5");                // after the arrow: the one after
-    Input::BeginFrame();
-    EXPECT_EQ(Input::inputString(), "12\b3");
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
-    Input::BeginFrame();
-    EXPECT_EQ(Input::inputString(), "\b4");
-    Input::BeginFrame();
-    EXPECT_EQ(Input::inputString(), "");
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
-    Input::BeginFrame();
-    EXPECT_EQ(Input::inputString(), "5");
-    Input::BeginFrame();
-    EXPECT_EQ(Input::inputString(), "");
-    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Backspace));
-    EXPECT_EQ(KeyCodeFromName("return"), KeyCode::Return);
-    EXPECT_EQ(KeyCodeFromName("LEFTARROW"), KeyCode::LeftArrow);
-    EXPECT_EQ(KeyCodeFromName("Enter"), std::nullopt);
-    Input::Reset();
-}
-
 TEST_F(Widgets, TheFocusedFieldEditsAtTheCaret) {
     struct Case {
-        std::vector<std::string> frames;
+        std::vector<std::string> steps;
         std::string text;
         int caret;
     } cases[] = {
         {{"12", "\b", "3"}, "13", 2},
-        {{"12\b3"}, "13", 2},                       // one frame keeps the order
-        {{"245", "<<", "\b", "1"}, "145", 1},       // editing in the middle
+        {{"245", "<", "<", "\b", "1"}, "145", 1},  // editing in the middle
         {{"abc", "^", "~", "$", "d"}, "bcd", 3},    // Home, Delete, End
+        {{"1", "\b2"}, "2", 1},                     // a frame's keys act before its text
         {{"1234567890"}, "123456", 6},              // the character limit
         {{"\xC3\xA9t\xC3\xA9", "<", "\b"}, "\xC3\xA9\xC3\xA9", 1},  // characters, not bytes
-        {{"1\xFF\xC3" "2"}, "12", 2},               // broken UTF-8 is dropped
+        {{"1\xFF\xC3" "2\x01\t"}, "12", 2},         // broken UTF-8 and control characters are dropped
         {{"\b", "~", "<"}, "", 0},                 // nothing to delete or move over
     };
     for (const auto& c : cases) {
         Field().SetText("");
         Tap(CentreOf(Widget("Field")));
         ASSERT_TRUE(Field().isFocused());
-        for (const auto& f : c.frames) {
-            Keys(f);
-            Frame();
+        for (const auto& step : c.steps) {
+            Keys(step);
+            Frames(2);  // the presses, then the releases
         }
-        EXPECT_EQ(Field().text(), c.text) << c.frames.front();
-        EXPECT_EQ(Field().caretPosition(), c.caret) << c.frames.front();
+        EXPECT_EQ(Field().text(), c.text) << c.steps.front();
+        EXPECT_EQ(Field().caretPosition(), c.caret) << c.steps.front();
     }
 }
 
@@ -184,18 +152,22 @@ TEST_F(Widgets, FocusComesWithAPressAndGoesWithReturnOrAPressElsewhere) {
     Field().onEndEdit.AddListener([&](const std::string& t) { ends.push_back(t); });
 
     Keys("9");  // nothing is focused: the keys reach no field
-    Frame();
+    Frames(2);
     EXPECT_EQ(Field().text(), "");
 
     Tap(CentreOf(Widget("Field")));
-    Keys("4\n5");  // what follows Return in the same frame is not typed
-    Frame();
+    Keys("4");
+    Frames(2);
+    Keys("\n");
+    Frames(2);
     EXPECT_FALSE(Field().isFocused());
+    Keys("5");
+    Frames(2);
     EXPECT_EQ(Field().text(), "4");
 
     Tap(CentreOf(Widget("Field")));
     Keys("2");
-    Frame();
+    Frames(2);
     Tap({1000, 100});  // a press on no widget at all
     EXPECT_FALSE(Field().isFocused());
     EXPECT_EQ(edits, (std::vector<std::string>{"4", "42"}));
@@ -209,7 +181,7 @@ TEST_F(Widgets, FocusComesWithAPressAndGoesWithReturnOrAPressElsewhere) {
     SceneObject::DestroyImmediate(&Field().sceneObject());
     EXPECT_EQ(UIEventSystem::focused(), nullptr);
     Keys("7");
-    Frame();
+    Frames(2);
 }
 
 TEST_F(Widgets, AClickIsAPressAndAReleaseOnTheSameInteractableButton) {
@@ -302,4 +274,14 @@ TEST_F(Widgets, RectanglesFollowAnchorPivotAndTheScreenScale) {
     EXPECT_EQ(UIEventSystem::Raycast({700, 1810}), nullptr);
     EXPECT_EQ(UIWalk::Find("Canvas/Ok/Corner")->widget, &rect);
     EXPECT_FALSE(UIWalk::Find("List/Ok").has_value());
+
+    // Scripts find widgets among the named targets, in screen pixels from the top left: Ok's centre is
+    // (580, 80) on the canvas, (290, 40) on this screen; the corner belongs to Ok, so a tap reaches it.
+    const auto ok = NamedTargets::Find(*NamedTargets::SplitPath("Canvas/Ok"));
+    ASSERT_TRUE(ok.has_value());
+    EXPECT_EQ(ok->center, (Vector2{290, 40}));
+    EXPECT_TRUE(ok->visible && ok->touchable);
+    EXPECT_TRUE(NamedTargets::Find(*NamedTargets::SplitPath("Ok/Corner"))->touchable);
+    EXPECT_TRUE(NamedTargets::Find(*NamedTargets::SplitPath("List/Content/1"))->touchable);
+    EXPECT_FALSE(NamedTargets::Find(*NamedTargets::SplitPath("List/Content/5")).has_value());  // scrolled out
 }

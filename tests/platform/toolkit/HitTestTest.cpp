@@ -4,29 +4,12 @@
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/Stage.h"
+#include "support/UIObjects.h"
 
 using namespace plat::toolkit;
 
-namespace {
-
-std::shared_ptr<GComponent> Box(const char* name, float x, float y, float w, float h, bool opaque) {
-    auto c = std::make_shared<GComponent>();
-    c->name = name;
-    c->SetXY(x, y);
-    c->SetSize(w, h);
-    c->SetOpaque(opaque);
-    return c;
-}
-
-std::shared_ptr<GGraph> Shape(const char* name, float x, float y, float w, float h) {
-    auto g = std::make_shared<GGraph>();
-    g->name = name;
-    g->SetXY(x, y);
-    g->DrawRect(w, h, 0, Color::Black(), Color::White());
-    return g;
-}
-
-}  // namespace
+using uitest::Box;
+using uitest::Shape;
 
 // A full-screen layer that is not opaque (like the UI layer roots) must not swallow touches on its empty
 // area: the view below it is hit there, while the layer's own children still are.
@@ -40,7 +23,7 @@ TEST_F(ToolkitTest, NonOpaqueLayerPassesTouchesThroughItsEmptyArea) {
     layer->AddChild(popup);
 
     struct Case {
-        Vec2 point;
+        plat::engine::Vector2 point;
         const char* expected;
     } cases[] = {{{150, 150}, "popup"}, {{500, 500}, "below"}, {{299, 299}, "popup"}, {{300, 300}, "below"}};
     for (const auto& c : cases) {
@@ -129,13 +112,13 @@ TEST_F(ToolkitTest, LocalGlobalAndRootConversionsRoundTrip) {
     inner->SetPivot(0.5f, 0.5f, true);  // position names the centre
     outer->AddChild(inner);
     root.AddChild(outer);
-    const Vec2 g = inner->LocalToGlobal({0, 0});
+    const plat::engine::Vector2 g = inner->LocalToGlobal({0, 0});
     EXPECT_FLOAT_EQ(g.x, (100 + 10 - 50) * 2.0f);
     EXPECT_FLOAT_EQ(g.y, (200 + 20 - 50) * 2.0f);
-    const Vec2 r = inner->LocalToRoot({0, 0});
+    const plat::engine::Vector2 r = inner->LocalToRoot({0, 0});
     EXPECT_FLOAT_EQ(r.x, 60);
     EXPECT_FLOAT_EQ(r.y, 170);
-    const Vec2 back = inner->GlobalToLocal(g);
+    const plat::engine::Vector2 back = inner->GlobalToLocal(g);
     EXPECT_NEAR(back.x, 0, 1e-3);
     EXPECT_NEAR(back.y, 0, 1e-3);
 }
