@@ -77,6 +77,7 @@ Content BuildContent() {
         uipkg::CompileOptions options;
         options.sourceFolder = dir.path();
         options.outputFolder = content.folder / "compiled" / folder;
+        options.artFolder = SEEKPIX_UI_ART_DIR;
         const auto compiled = uipkg::PackageSourceCompiler::CompileFolder(options);
         std::vector<std::pair<std::string, std::vector<std::uint8_t>>> descriptions, images;
         for (const auto& package : compiled) {
