@@ -20,6 +20,9 @@ namespace plat::toolkit {
 class GComponent;
 struct RenderNode;
 }
+namespace plat::skeleton {
+class SkeletonAnimation;
+}
 
 namespace plat::sdl {
 
@@ -54,12 +57,17 @@ private:
         float z;
         int sortingOrder;
         std::size_t order;
+        // A skeleton on a scene object draws its pose in place of a texture; map takes its units (y up).
+        const plat::skeleton::SkeletonAnimation* skeleton = nullptr;
     };
     void CollectSprites(const plat::engine::SceneObject& object, const engine::Affine2D& toDesign,
                         std::vector<Item>& out, std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
     void DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node);
     void DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, engine::Rect box);
+    // Every part of the skeleton's pose; base maps skeleton units to design pixels.
+    static void DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
+                             const engine::Affine2D& base, engine::Color tint);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
                   int valign, engine::Rect local, const engine::Affine2D& m);
