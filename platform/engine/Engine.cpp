@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/engine/overlay/OverlayLayer.h"
+#include "platform/engine/widgets/UIEventSystem.h"
 
 namespace plat::engine {
 namespace {
@@ -90,6 +91,7 @@ void Engine::RunFrame(double deltaSeconds) {
 
     world.RunUpdates();
     RunSlot(FrameSlot::TaskContinuations);
+    GuardCallback([] { UIEventSystem::Process(); });
     RunSlot(FrameSlot::UIUpdate);
     world.ProcessDestroys();
     RunSlot(FrameSlot::Render);
@@ -112,6 +114,7 @@ void Engine::Reset() {
     SceneManager::Reset();
     Input::Reset();
     OverlayLayer::Reset();
+    UIEventSystem::Reset();
     Application::Reset();
     State().gatheredSeconds = 0;
     State().fixedStepsRun = 0;

@@ -9,17 +9,15 @@
 #include "ads/formats/InterstitialADController.h"
 #include "core/events/EventCenter.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/overlay/OverlayLayer.h"
+#include "platform/engine/NamedTargets.h"
 #include "platform/mvc/Facade.h"
 #include "platform/services/ads/AdMediationService.h"
-#include "platform/services/ads/AdOverlay.h"
 
 namespace adstest {
 namespace {
 
 using namespace seekpix;
 using plat::services::AdMediationService;
-using plat::services::AdOverlay;
 
 constexpr ADPlacement P = ADPlacement::InterAD_Next;
 const AdEvents::Pair Done{P, static_cast<int>(P)};
@@ -34,9 +32,10 @@ protected:
     // Waits out the close time and taps the close button, as a player does.
     void CloseTheAd() {
         Advance(3.05);
-        const auto close = plat::engine::OverlayLayer::FindTarget(AdOverlay::CloseTarget);
+        // Found by name, as a script's tap-ui finds it.
+        const auto close = plat::engine::NamedTargets::Find({"AdOverlay", "close"});
         ASSERT_TRUE(close) << "the close button shows after 3 s";
-        Tap(close->center().x, close->center().y);
+        Tap(close->center.x, close->center.y);
         Frames(2);
     }
     std::vector<ADData> Counters() const {

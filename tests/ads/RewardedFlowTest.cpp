@@ -7,16 +7,14 @@
 #include "ads/ADDataStore.h"
 #include "ads/formats/RewardADController.h"
 #include "core/events/EventCenter.h"
-#include "platform/engine/overlay/OverlayLayer.h"
+#include "platform/engine/NamedTargets.h"
 #include "platform/services/ads/AdMediationService.h"
-#include "platform/services/ads/AdOverlay.h"
 
 namespace adstest {
 namespace {
 
 using namespace seekpix;
 using plat::services::AdMediationService;
-using plat::services::AdOverlay;
 
 struct PromptLog {
     std::vector<int> ids;
@@ -30,11 +28,12 @@ protected:
     }
     // Watches the video to its end and closes it.
     void WatchToTheEnd() {
-        EXPECT_FALSE(plat::engine::OverlayLayer::FindTarget(AdOverlay::CloseTarget)) << "no close before the reward";
+        EXPECT_FALSE(plat::engine::NamedTargets::Find({"AdOverlay", "close"})) << "no close before the reward";
         Advance(5.05);
-        const auto close = plat::engine::OverlayLayer::FindTarget(AdOverlay::CloseTarget);
+        // Found by name, as a script's tap-ui finds it.
+        const auto close = plat::engine::NamedTargets::Find({"AdOverlay", "close"});
         ASSERT_TRUE(close);
-        Tap(close->center().x, close->center().y);
+        Tap(close->center.x, close->center.y);
         Frames(2);
     }
     static ADData Stored(ADPlacement p) { return *ADDataStore::Get(static_cast<int>(p)); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/NamedTargets.h"
 #include "platform/engine/Screen.h"
 
 namespace plat::engine {
@@ -19,10 +20,29 @@ float ScreenScale() {
     return height > 0 ? static_cast<float>(height) / OverlayLayer::DesignHeight : 1.0f;
 }
 
+// Scripts name an overlay's parts ("AdOverlay/close") like UI objects: the shown overlays answer at the
+// overlay layer of the named targets, above everything else.
+void EnsureTargetProvider() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    NamedTargets::AddProvider(NamedTargets::OverlayLayer, "overlays",
+                              [](const NamedTargetPath& path) -> std::optional<NamedTarget> {
+                                  std::string name;
+                                  for (const auto& part : path) name += (name.empty() ? "" : "/") + part;
+                                  const auto rect = OverlayLayer::FindTarget(name);
+                                  if (!rect) return std::nullopt;
+                                  const float scale = ScreenScale();
+                                  const Vector2 centre = rect->center();
+                                  return NamedTarget{{centre.x * scale, centre.y * scale}, true, true};
+                              });
+}
+
 }  // namespace
 
 void OverlayLayer::Show(std::shared_ptr<ScreenOverlay> overlay) {
     if (!overlay) return;
+    EnsureTargetProvider();
     auto& shown = Shown();
     std::erase(shown, overlay);
     shown.push_back(std::move(overlay));

@@ -1,7 +1,8 @@
 #pragma once
 // The overlays the engine shows, the last shown on top. While any is shown, the frame's input step hands
 // every queued pointer event to the top overlay instead of the game, and the game's buttons read as not
-// held; the renderer draws every shown overlay, bottom first, after the rest of the frame. Main thread only.
+// held; the renderer draws every shown overlay, bottom first, after the rest of the frame. Their named parts
+// are named targets (NamedTargets) at the overlay layer, so scripts tap them by name. Main thread only.
 #include <memory>
 #include <optional>
 #include <string_view>
