@@ -172,27 +172,19 @@ BoundPackage BindingGenerator::Read(const fs::path& bindingsSource) {
             if (!seen.insert(field.name).second)
                 throw plat::engine::FormatException(at + ": field '" + field.name + "' is named twice");
             int found = 0;
-            for (const auto& controller : component.controllers) {
-                if (controller.name != field.name) continue;
+            auto take = [&](BoundField::Source source, const ToolkitType& type) {
                 ++found;
-                field.source = BoundField::Source::Controller;
-                field.type = kToolkit + std::string("Controller");
-                field.include = "platform/toolkit/Controller.h";
-            }
-            for (const auto& transition : component.transitions) {
-                if (transition.name != field.name) continue;
-                ++found;
-                field.source = BoundField::Source::Transition;
-                field.type = kToolkit + std::string("Transition");
-                field.include = "platform/toolkit/Transition.h";
-            }
+                field.source = source;
+                field.type = type.type;
+                field.include = type.include;
+            };
+            for (const auto& controller : component.controllers)
+                if (controller.name == field.name) take(BoundField::Source::Controller, Toolkit("Controller"));
+            for (const auto& transition : component.transitions)
+                if (transition.name == field.name) take(BoundField::Source::Transition, Toolkit("Transition"));
             for (const auto& child : component.children) {
                 if (child.name != field.name) continue;
-                ++found;
-                field.source = BoundField::Source::Child;
-                const ToolkitType kind = KindType(child.kind);
-                field.type = kind.type;
-                field.include = kind.include;
+                take(BoundField::Source::Child, KindType(child.kind));
                 const bool instance = child.kind == ObjectKind::Component || child.kind == ObjectKind::Button ||
                                       child.kind == ObjectKind::Label;
                 if (const auto* item = instance ? SameItem(description, child.src) : nullptr) {
