@@ -1,5 +1,6 @@
 #include "platform/engine/Input.h"
 
+#include <cmath>
 #include <deque>
 #include <utility>
 
@@ -24,6 +25,9 @@ struct InputState {
     bool keyUp[KeyCodeCount] = {};
     std::string pendingText;
     std::string text;
+
+    Vector2 pendingScroll;
+    Vector2 scroll;
 };
 
 InputState& State() {
@@ -50,6 +54,7 @@ void ApplyKeys(InputState& s) {
         s.keyQueue.pop_front();
     }
     s.text = std::exchange(s.pendingText, std::string());
+    s.scroll = std::exchange(s.pendingScroll, Vector2{});
 }
 
 }  // namespace
@@ -58,6 +63,7 @@ bool Input::GetMouseButtonDown(int button) { return Valid(button) && State().dow
 bool Input::GetMouseButtonUp(int button) { return Valid(button) && State().up[button]; }
 bool Input::GetMouseButton(int button) { return Valid(button) && State().held[button]; }
 Vector3 Input::mousePosition() { return State().position; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
 
 bool Input::GetKeyDown(KeyCode key) { return Valid(key) && State().keyDown[Index(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return Valid(key) && State().keyUp[Index(key)]; }
@@ -69,6 +75,10 @@ void Input::QueueKeyEvent(KeyCode key, bool down) {
 }
 
 void Input::QueueText(std::string_view utf8) { State().pendingText.append(utf8); }
+
+void Input::QueueScroll(Vector2 notches) {
+    if (std::isfinite(notches.x) && std::isfinite(notches.y)) State().pendingScroll = State().pendingScroll + notches;
+}
 
 void Input::QueuePointerEvent(PointerEvent event) {
     if (Valid(event.button)) State().queue.push_back(event);

@@ -23,6 +23,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static bool GetMouseButton(int button);
     static Vector3 mousePosition();
+    // Wheel movement this frame, in notches: positive y scrolls up (towards the start of a list).
+    static Vector2 mouseScrollDelta();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -35,6 +37,8 @@ public:
     static void QueueKeyEvent(KeyCode key, bool down);
     // Text arrives in the next frame's inputString, all of it at once.
     static void QueueText(std::string_view utf8);
+    // Wheel movement arrives in the next frame's mouseScrollDelta, summed.
+    static void QueueScroll(Vector2 notches);
     // The frame's input step (the engine calls it).
     static void BeginFrame();
     static void Reset();
