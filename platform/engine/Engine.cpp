@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/overlay/OverlayLayer.h"
 #include "platform/engine/widgets/UIEventSystem.h"
 
 namespace plat::engine {
@@ -112,6 +113,7 @@ void Engine::Reset() {
     World::Get().DestroyAll();
     SceneManager::Reset();
     Input::Reset();
+    OverlayLayer::Reset();
     UIEventSystem::Reset();
     Application::Reset();
     State().gatheredSeconds = 0;

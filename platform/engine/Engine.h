@@ -41,7 +41,7 @@ public:
     // surviving ones included, and the preferences are saved.
     static void Shutdown();
 
-    // Test fixtures: destroys every object, forgets scenes, input, pause and quit state, the fixed-step
+    // Test fixtures: destroys every object, forgets scenes, input, overlays, pause and quit state, the fixed-step
     // accumulator and game time. Frame hooks stay (their owners remove them).
     static void Reset();
 };

@@ -4,6 +4,8 @@
 #include <deque>
 #include <utility>
 
+#include "platform/engine/overlay/OverlayLayer.h"
+
 namespace plat::engine {
 namespace {
 
@@ -89,6 +91,17 @@ void Input::BeginFrame() {
     ApplyKeys(s);
     bool changed[ButtonCount] = {};
     for (int b = 0; b < ButtonCount; ++b) s.down[b] = s.up[b] = false;
+    if (OverlayLayer::IsShowing()) {
+        // An overlay takes every pointer event; a press the game saw before it came up ends unseen, so
+        // nothing under the overlay reacts to its release.
+        for (bool& held : s.held) held = false;
+        while (!s.queue.empty() && OverlayLayer::IsShowing()) {
+            const PointerEvent e = s.queue.front();
+            s.queue.pop_front();
+            OverlayLayer::Route(e);
+        }
+        return;
+    }
     while (!s.queue.empty()) {
         const PointerEvent e = s.queue.front();
         if (e.kind == PointerEventKind::Move) {

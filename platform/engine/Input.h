@@ -5,7 +5,8 @@
 //
 // A backend queues what happened; the frame's input step applies the queue in order. A button or key goes
 // down or up at most once per frame, so a press and release that arrive within one frame are seen on two
-// frames: the rest of the queue waits for the next frame.
+// frames: the rest of the queue waits for the next frame. While the engine shows an overlay (OverlayLayer),
+// the pointer queue goes to the overlay instead and the game sees no button held.
 #include <string>
 #include <string_view>
 

@@ -13,6 +13,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/overlay/OverlayLayer.h"
 #include "platform/engine/widgets/UIButton.h"
 #include "platform/engine/widgets/UICanvas.h"
 #include "platform/engine/widgets/UIImage.h"
@@ -207,8 +208,29 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
     }
     for (const auto& n : nodes) DrawNode(painter, n, toDesign);
     for (const auto& w : plat::engine::UIWalk::Collect()) DrawWidget(painter, w);
+    DrawOverlays(painter);
     cache_.EndFrame();
     textures_.Sweep();
+}
+
+void FrameRenderer::DrawOverlays(Painter& painter) {
+    overlayShapes_.clear();
+    plat::engine::OverlayLayer::Collect(overlayShapes_);
+    for (const auto& shape : overlayShapes_) {
+        const engine::Rect& rect = shape.rect;
+        switch (shape.kind) {
+            case plat::engine::OverlayShapeKind::Rect: painter.FillRect(rect, shape.color); break;
+            case plat::engine::OverlayShapeKind::Ellipse: painter.FillEllipse(rect, shape.color); break;
+            case plat::engine::OverlayShapeKind::Image:
+                if (shape.texture)
+                    if (SDL_Texture* t = textures_.Of(shape.texture)) painter.Image(t, nullptr, rect, shape.color);
+                break;
+            case plat::engine::OverlayShapeKind::Text:
+                DrawText(painter, shape.text, shape.fontSize, shape.bold, shape.color, static_cast<int>(shape.align), 1,
+                         engine::Rect{0, 0, rect.width, rect.height}, engine::Affine2D::Translate(rect.x, rect.y));
+                break;
+        }
+    }
 }
 
 void FrameRenderer::DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node) {

@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/Painter.h"
 #include "platform/backend/sdl/TextCache.h"
 #include "platform/backend/sdl/TextRenderer.h"
+#include "platform/engine/overlay/OverlayShape.h"
 
 namespace plat::engine {
 class SceneObject;
@@ -30,7 +31,7 @@ namespace plat::sdl {
 // camera (far to near, then by sorting order, then in scene order), then the UI root in UI order, each object by its
 // kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI. Both
 // backends use it: the window on its renderer, headless runs on the offscreen canvas. The engine's built-in
-// widgets come last, above the UI, in canvas order.
+// widgets come next, above the UI, in canvas order, and the engine's overlays last, above everything.
 //
 // A texture the game hands to a loader (the toolkit's opaque native handle) is an engine Texture2D.
 class FrameRenderer {
@@ -69,6 +70,8 @@ private:
     static void DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
                              const engine::Affine2D& base, engine::Color tint);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
+    // The engine's overlays (OverlayLayer), above everything else.
+    void DrawOverlays(Painter& painter);
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
                   int valign, engine::Rect local, const engine::Affine2D& m);
     static bool IsBoldFont(const std::string& fontOrAlias);
@@ -81,6 +84,7 @@ private:
     TextCache cache_;
     std::unordered_set<const plat::engine::SceneObject*> hosted_;
     std::shared_ptr<plat::engine::Texture2D> softDot_;
+    std::vector<plat::engine::OverlayShape> overlayShapes_;
 };
 
 }  // namespace plat::sdl
