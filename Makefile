@@ -6,7 +6,8 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   nlohmann-json3-dev libfmt-dev libssl-dev \
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev \
-  libcairo2-dev libharfbuzz-bin fonts-dejavu-core fonts-noto-cjk \
+  libcairo2-dev librsvg2-dev libswresample-dev libharfbuzz-bin fonts-dejavu-core fonts-noto-cjk \
+  tuxpaint-stamps-default tuxpaint-data mate-backgrounds sound-theme-freedesktop singularity-music \
   libgtest-dev libgmock-dev libbenchmark-dev
 
 BUILD_DIR      ?= build

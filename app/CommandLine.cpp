@@ -50,6 +50,7 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--editor") o.editor = true;
+        else if (a == "--offline") o.offline = true;
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--content") o.contentDir = value();
         else if (a == "--seconds") o.seconds = PositiveSeconds(a, value());
@@ -77,11 +78,13 @@ std::string CommandLine::HelpText() {
            "  --content DIR         the streaming-assets folder (default: the one this build produced)\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --frames N            stop after N frames\n"
-           "  --script FILE         run a script of waits, pointer steps, pause/resume, screenshots, quit\n"
+           "  --script FILE         run a script of waits, taps (also on named UI objects), drags, keys,\n"
+           "                        typing, pause/resume, language, screenshots, quit (see README)\n"
            "  --screenshot-dir DIR  where script screenshots go (default: DATA-DIR/screenshots)\n"
            "  --autoplay N          headless: play N levels by tapping each item (not available yet: needs\n"
            "                        the game's level scene)\n"
            "  --editor              open the level editor scene (not available yet: needs the level editor)\n"
+           "  --offline             run as a device without a network connection\n"
            "  --help                this text\n"
            "\n"
            "Exit status: 0 on a clean stop, 1 on a failure while running, 2 on a bad command line.\n";

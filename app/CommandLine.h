@@ -11,6 +11,8 @@ struct CommandLineOptions {
     bool help = false;
     bool headless = false;
     bool editor = false;
+    // The device reports no network, whatever the machine's interfaces say.
+    bool offline = false;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
     std::optional<double> seconds;

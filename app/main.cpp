@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFonts.h"
 #include "app/GameStartup.h"
+#include "app/ScriptGameSteps.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
@@ -91,6 +92,7 @@ bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path&
     if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
 
     plat::headless::HeadlessBackend backend;
+    seekpix::app::ScriptGameSteps::Install(backend);
     plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
     LoadFirstScene();
 
@@ -127,6 +129,7 @@ int Run(const CommandLineOptions& options) {
     Debug::SetConsoleEcho(true);
     Application::SetPersistentDataPath(dataDir.string());
     Application::SetStreamingAssetsPath(content.string());
+    if (options.offline) Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // The UI toolkit's step (stage events, transitions, tweens, UI timers) runs in the engine's UI slot.

@@ -6,7 +6,7 @@
 # - asset path: exactly the path the game asks for: relative, '/'-separated segments of [A-Za-z0-9._-], no
 #   empty, "." or ".." segment, at most 256 bytes; unique, and no two paths with the same CRC. The asset's
 #   name inside its bundle is the path's last segment, so one bundle cannot hold two assets of that name.
-# - kind: text, texture (PNG), audio (WAV), video (any container file), template (object template JSON),
+# - kind: text, texture (PNG or JPEG), audio (WAV), video (any container file), template (object template JSON),
 #   font (TrueType/OpenType file). Textures get sprite data: the whole picture, centre pivot, 100 pixels per
 #   unit; audio gets its length from the WAV header.
 # - source file: must exist; a relative one is taken from the listing's folder.

@@ -1,9 +1,15 @@
 #include "platform/engine/Input.h"
 
 #include <deque>
+#include <utility>
 
 namespace plat::engine {
 namespace {
+
+struct KeyEvent {
+    KeyCode key;
+    bool down;
+};
 
 struct InputState {
     std::deque<PointerEvent> queue;
@@ -11,6 +17,13 @@ struct InputState {
     bool down[Input::ButtonCount] = {};
     bool up[Input::ButtonCount] = {};
     Vector2 position;
+
+    std::deque<KeyEvent> keyQueue;
+    bool keyHeld[KeyCodeCount] = {};
+    bool keyDown[KeyCodeCount] = {};
+    bool keyUp[KeyCodeCount] = {};
+    std::string pendingText;
+    std::string text;
 };
 
 InputState& State() {
@@ -19,6 +32,25 @@ InputState& State() {
 }
 
 bool Valid(int button) { return button >= 0 && button < Input::ButtonCount; }
+bool Valid(KeyCode key) { return static_cast<int>(key) >= 0 && static_cast<int>(key) < KeyCodeCount; }
+std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+
+void ApplyKeys(InputState& s) {
+    bool changed[KeyCodeCount] = {};
+    for (int k = 0; k < KeyCodeCount; ++k) s.keyDown[k] = s.keyUp[k] = false;
+    while (!s.keyQueue.empty()) {
+        const KeyEvent e = s.keyQueue.front();
+        const std::size_t k = Index(e.key);
+        if (s.keyHeld[k] != e.down) {
+            if (changed[k]) break;  // as for buttons: the key's second transition waits for the next frame
+            changed[k] = true;
+            s.keyHeld[k] = e.down;
+            (e.down ? s.keyDown : s.keyUp)[k] = true;
+        }
+        s.keyQueue.pop_front();
+    }
+    s.text = std::exchange(s.pendingText, std::string());
+}
 
 }  // namespace
 
@@ -27,12 +59,24 @@ bool Input::GetMouseButtonUp(int button) { return Valid(button) && State().up[bu
 bool Input::GetMouseButton(int button) { return Valid(button) && State().held[button]; }
 Vector3 Input::mousePosition() { return State().position; }
 
+bool Input::GetKeyDown(KeyCode key) { return Valid(key) && State().keyDown[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return Valid(key) && State().keyUp[Index(key)]; }
+bool Input::GetKey(KeyCode key) { return Valid(key) && State().keyHeld[Index(key)]; }
+const std::string& Input::inputString() { return State().text; }
+
+void Input::QueueKeyEvent(KeyCode key, bool down) {
+    if (Valid(key)) State().keyQueue.push_back({key, down});
+}
+
+void Input::QueueText(std::string_view utf8) { State().pendingText.append(utf8); }
+
 void Input::QueuePointerEvent(PointerEvent event) {
     if (Valid(event.button)) State().queue.push_back(event);
 }
 
 void Input::BeginFrame() {
     auto& s = State();
+    ApplyKeys(s);
     bool changed[ButtonCount] = {};
     for (int b = 0; b < ButtonCount; ++b) s.down[b] = s.up[b] = false;
     while (!s.queue.empty()) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Time.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/Stage.h"
+#include "platform/toolkit/UITargets.h"
 
 namespace plat::toolkit {
 namespace {
@@ -24,6 +25,7 @@ void EngineBridge::Attach() {
     if (hookToken != 0) return;
     hookToken = plat::engine::Engine::AddFrameHook(plat::engine::FrameSlot::UIUpdate, [] { Step(); });
     Stage::inst().SetPointerSource(EnginePointer);
+    UITargets::Register();
 }
 
 void EngineBridge::Detach() {
@@ -31,6 +33,7 @@ void EngineBridge::Detach() {
     plat::engine::Engine::RemoveFrameHook(hookToken);
     hookToken = 0;
     Stage::inst().SetPointerSource(nullptr);
+    UITargets::Unregister();
 }
 
 bool EngineBridge::attached() { return hookToken != 0; }

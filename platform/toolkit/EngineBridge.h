@@ -3,6 +3,7 @@
 // screen, turns the engine's pointer (y up) into stage events (y down) and advances the UI by the frame's
 // game time. The stage reads the pointer position straight from the engine's input, so that code running
 // earlier in the frame (the level scene's tap handling) asks "is the pointer on the UI" about this frame.
+// Attached, the UI's objects are also named targets that scripts find by path (UITargets).
 namespace plat::toolkit {
 
 class EngineBridge {

@@ -1,8 +1,10 @@
 #pragma once
 // A 2D affine transform (x' = a*x + c*y + tx, y' = b*x + d*y + ty), used for local-to-global conversion and by
 // the renderer, which receives each displayable's global transform.
+#include <algorithm>
 #include <cmath>
 
+#include "platform/toolkit/Rect.h"
 #include "platform/toolkit/Vec2.h"
 
 namespace plat::toolkit {
@@ -25,6 +27,19 @@ struct Matrix2D {
     }
 
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+
+    // The axis-aligned bounds of the rectangle (0, 0, w, h) once transformed.
+    Rect Bounds(float w, float h) const {
+        const Vec2 corners[4] = {Apply({0, 0}), Apply({w, 0}), Apply({0, h}), Apply({w, h})};
+        float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+        for (const Vec2& corner : corners) {
+            x0 = std::min(x0, corner.x);
+            y0 = std::min(y0, corner.y);
+            x1 = std::max(x1, corner.x);
+            y1 = std::max(y1, corner.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 
     // The inverse; a degenerate transform (zero scale) gives nothing usable, so callers test Invertible first.
     bool Invertible() const { return std::fabs(a * d - b * c) > 1e-12f; }

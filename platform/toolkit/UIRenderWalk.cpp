@@ -7,24 +7,6 @@
 namespace plat::toolkit {
 namespace {
 
-Rect GlobalBounds(const Matrix2D& m, float w, float h) {
-    const Vec2 corners[4] = {m.Apply({0, 0}), m.Apply({w, 0}), m.Apply({0, h}), m.Apply({w, h})};
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        y0 = std::min(y0, c.y);
-        x1 = std::max(x1, c.x);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void WalkChildren(const GComponent& parent, const Matrix2D& parentTransform, float parentAlpha,
                   const std::optional<Rect>& parentClip, int depth,
                   const std::function<void(const RenderNode&)>& visit) {
@@ -42,8 +24,8 @@ void WalkChildren(const GComponent& parent, const Matrix2D& parentTransform, flo
         if (const auto* component = dynamic_cast<const GComponent*>(child.get())) {
             std::optional<Rect> clip = parentClip;
             if (component->clipsChildren()) {
-                const Rect own = GlobalBounds(node.transform, component->width(), component->height());
-                clip = clip ? Intersect(*clip, own) : own;
+                const Rect own = node.transform.Bounds(component->width(), component->height());
+                clip = clip ? Intersection(*clip, own) : own;
             }
             WalkChildren(*component, node.transform, node.alpha, clip, depth + 1, visit);
         }

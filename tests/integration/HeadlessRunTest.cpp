@@ -113,6 +113,11 @@ TEST_F(GameRun, ScriptsRunToTheirEndOrQuitAndAFailedScreenshotFailsTheRun) {
     r = Run("--script '" + WriteScript("screenshot first\n").string() + "' --screenshot-dir '" +
             (folder / "not-a-folder").string() + "' " + Common());
     EXPECT_EQ(r.status, 1) << r.output;
+
+    // A named object that is not on the screen fails the run, naming the script line.
+    r = Run("--script '" + WriteScript("wait 2 frames # settle\ntap-ui GamePanel/hintButton\n").string() + "' " + Common());
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("script line 2: tap-ui"), std::string::npos) << r.output;
 }
 
 TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
@@ -143,6 +148,6 @@ TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--editor", "--help"})
+                               "--screenshot-dir", "--autoplay", "--editor", "--offline", "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }

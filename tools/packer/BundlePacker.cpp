@@ -38,8 +38,8 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 std::string Describe(BundleEntry& entry, const std::vector<std::uint8_t>& bytes) {
     switch (entry.Kind) {
         case AssetKind::Texture:
-            if (!plat::engine::BundleContainer::ReadPngSize(bytes, entry.Width, entry.Height))
-                return "texture source is not a PNG file";
+            if (!plat::engine::BundleContainer::ReadImageSize(bytes, entry.Width, entry.Height))
+                return "texture source is not a PNG or JPEG file";
             if (entry.Width == 0 || entry.Height == 0 || entry.Width > plat::engine::BundleContainer::MaxTextureSide ||
                 entry.Height > plat::engine::BundleContainer::MaxTextureSide)
                 return "texture size out of range";

@@ -48,7 +48,13 @@ std::string PackageSourceCompiler::DescriptionFileName(const std::string& packag
     return plat::toolkit::UIPackage::DescriptionAssetName(packageName);
 }
 
-plat::toolkit::PackageDescription PackageSourceCompiler::CompileSource(const fs::path& sourceFile) {
+fs::path PackageSourceCompiler::ResolveFile(const fs::path& sourceFile, const std::string& file, const fs::path& artFolder) {
+    const fs::path own = sourceFile.parent_path() / file;
+    if (fs::exists(own) || artFolder.empty()) return own;
+    return artFolder / file;
+}
+
+plat::toolkit::PackageDescription PackageSourceCompiler::CompileSource(const fs::path& sourceFile, const fs::path& artFolder) {
     const auto bytes = ReadFile(sourceFile);
     json root = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     const std::string where = sourceFile.filename().string();
@@ -68,7 +74,7 @@ plat::toolkit::PackageDescription PackageSourceCompiler::CompileSource(const fs:
             const bool isImage = item.contains("type") && item["type"] == "image";
             if (isImage && item.contains("file") && item["file"].is_string() &&
                 (!item.contains("width") || !item.contains("height"))) {
-                const fs::path image = sourceFile.parent_path() / item["file"].get<std::string>();
+                const fs::path image = ResolveFile(sourceFile, item["file"].get<std::string>(), artFolder);
                 const auto size = PngSize(ReadFile(image));
                 if (!size) throw plat::engine::FormatException(where + ": " + image.filename().string() + " is not a PNG");
                 if (!item.contains("width")) item["width"] = size->first;
@@ -112,7 +118,7 @@ std::vector<CompiledPackage> PackageSourceCompiler::CompileFolder(const CompileO
     };
     for (const auto& source : sources) {
         CompiledPackage compiled;
-        compiled.description = CompileSource(source);
+        compiled.description = CompileSource(source, options.artFolder);
         const std::string expected = compiled.description.name + kSourceSuffix;
         if (source.filename().string() != expected)
             throw plat::engine::FormatException(source.filename().string() + ": the file of package '" +
@@ -123,7 +129,7 @@ std::vector<CompiledPackage> PackageSourceCompiler::CompileFolder(const CompileO
         listLine(descriptionFile, "text", compiled.descriptionFile, options.descriptionBundle);
         for (const auto& item : compiled.description.items) {
             if (item.file.empty()) continue;
-            const fs::path from = source.parent_path() / item.file;
+            const fs::path from = ResolveFile(source, item.file, options.artFolder);
             const fs::path to = options.outputFolder / item.file;
             if (!fs::exists(from)) throw plat::engine::FormatException(source.filename().string() + ": missing file " + item.file);
             if (copied.insert(item.file).second) {

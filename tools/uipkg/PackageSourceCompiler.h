@@ -15,6 +15,7 @@ namespace uipkg {
 struct CompileOptions {
     std::filesystem::path sourceFolder;
     std::filesystem::path outputFolder;  // compiled descriptions and images go here
+    std::filesystem::path artFolder;     // generated art: images a source names and its folder lacks; empty: none
     std::filesystem::path listing;       // the packer's listing; empty: none
     std::string assetPrefix;             // asset paths in the listing: prefix + "/" + file name
     std::string descriptionBundle;       // bundle names in the listing
@@ -31,7 +32,12 @@ class PackageSourceCompiler {
 public:
     // The description of one source file, checked; failures raise plat::engine::FormatException naming
     // the file.
-    static plat::toolkit::PackageDescription CompileSource(const std::filesystem::path& sourceFile);
+    static plat::toolkit::PackageDescription CompileSource(const std::filesystem::path& sourceFile,
+                                                           const std::filesystem::path& artFolder = {});
+    // Where an image or font that a source names is read from: the source's own folder first, then the
+    // generated art.
+    static std::filesystem::path ResolveFile(const std::filesystem::path& sourceFile, const std::string& file,
+                                             const std::filesystem::path& artFolder);
     // Every package of the folder, written out; returns what was written.
     static std::vector<CompiledPackage> CompileFolder(const CompileOptions& options);
     // The file name of a package's compiled description.

@@ -1,5 +1,5 @@
 // uipkg: compiles the UI package sources of one folder.
-//   uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B]
+//   uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B] [--art DIR]
 // Bundle names in the listing are B + "_uidesc.ab" (descriptions) and B + "_uires.ab" (images and fonts).
 #include <cstdio>
 #include <cstring>
@@ -19,13 +19,14 @@ int main(int argc, char** argv) {
         else if (key == "--listing") options.listing = value;
         else if (key == "--asset-prefix") options.assetPrefix = value;
         else if (key == "--bundle-prefix") bundlePrefix = value;
+        else if (key == "--art") options.artFolder = value;
         else {
             std::fprintf(stderr, "uipkg: unknown option %s\n", key.c_str());
             return 2;
         }
     }
     if ((argc - 1) % 2 != 0 || options.sourceFolder.empty() || options.outputFolder.empty()) {
-        std::fprintf(stderr, "usage: uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B]\n");
+        std::fprintf(stderr, "usage: uipkg --source DIR --out DIR [--listing FILE] [--asset-prefix P] [--bundle-prefix B] [--art DIR]\n");
         return 2;
     }
     options.descriptionBundle = bundlePrefix + "_uidesc.ab";

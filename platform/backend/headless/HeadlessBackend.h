@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,9 +37,21 @@ public:
     void PointerUp(plat::engine::Vector2 topLeftPixels);
     void PointerMove(plat::engine::Vector2 topLeftPixels);
     void Tap(plat::engine::Vector2 topLeftPixels);
+    // Down at from, then one move a frame along the line for the given seconds (at least one), up at to.
+    void Drag(plat::engine::Vector2 from, plat::engine::Vector2 to, double seconds);
+    // A key goes down in one frame and up in the next.
+    void PressKey(plat::engine::KeyCode key);
+    // The text reaches the engine's input in the next frame, which runs.
+    void Type(const std::string& utf8);
 
-    // Runs a script's steps in order, within the limits. Returns false when a step failed (a screenshot
-    // that could not be taken); the reason is in the log. Stops early on quit or at a limit.
+    // What the script's "language CODE" does; the game sets it, as only it knows its settings. Without one the
+    // step fails.
+    void SetLanguageHandler(std::function<void(int code)> handler) { languageHandler_ = std::move(handler); }
+
+    // Runs a script's steps in order, within the limits. Returns false when a step failed: a screenshot that
+    // could not be taken (the script goes on), or a named object that is not there or not shown in time, or a
+    // language the game cannot set (the script stops there). The reason is in the log as an error naming the
+    // script line. Stops early on quit or at a limit.
     bool RunScript(const HeadlessScript& script, const std::filesystem::path& screenshotDir,
                    const HeadlessRunLimits& limits = {});
     // Runs frames until a limit is reached or the app asks to quit; with no limit, until it quits or
@@ -50,6 +63,11 @@ public:
 
 private:
     void Queue(int kind, plat::engine::Vector2 topLeftPixels);
+    // False when the step failed in a way that ends the script.
+    bool TapNamed(const ScriptStep& step);
+    bool WaitNamed(const ScriptStep& step, const HeadlessRunLimits& limits);
+
+    std::function<void(int)> languageHandler_;
 
     std::int64_t framesRun_ = 0;
     double gameSeconds_ = 0;

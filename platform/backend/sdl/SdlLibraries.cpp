@@ -14,7 +14,9 @@ SdlLibraries::SdlLibraries(std::uint32_t flags) {
     if (flags & Audio) sub |= SDL_INIT_AUDIO;
     if (SDL_InitSubSystem(sub) != 0) ThrowSdlError("SDL_InitSubSystem");
     subsystems_ = sub;
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    // PNG for sprites and UI art, JPEG for the level and story photographs.
+    constexpr int imageFormats = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(imageFormats) & imageFormats) != imageFormats) {
         SDL_QuitSubSystem(subsystems_);
         ThrowSdlError("IMG_Init");
     }

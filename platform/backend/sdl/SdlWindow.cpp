@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/CanvasMapping.h"
+#include "platform/backend/sdl/KeyMapping.h"
 #include "platform/backend/sdl/OffscreenCanvas.h"
 #include "platform/backend/sdl/SdlError.h"
 
@@ -58,6 +59,15 @@ WindowInput SdlWindow::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 input.quit = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                // A held key's repeats are no new presses.
+                if (e.key.repeat == 0)
+                    if (auto key = EngineKeyOf(e.key.keysym.sym)) input.keys.emplace_back(*key, e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                input.text += e.text.text;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 input.paused = true;

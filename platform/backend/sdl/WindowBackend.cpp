@@ -52,15 +52,27 @@ void WindowBackend::FollowWindowSize() {
     if (uiRoot_) uiRoot_->SetScreenSize(static_cast<float>(w), static_cast<float>(h));
 }
 
+// A game asks the screen never to dim while it runs; the desktop's screen saver is that dimming here.
+void WindowBackend::FollowSleepTimeout() {
+    const int timeout = plat::engine::Screen::sleepTimeout();
+    if (timeout == sleepTimeout_) return;
+    sleepTimeout_ = timeout;
+    if (timeout == plat::engine::SleepTimeout::NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
 void WindowBackend::Pump() {
     WindowInput in = window_.PumpEvents();
     FollowWindowSize();
+    FollowSleepTimeout();
     for (const PointerEvent& p : in.pointer) {
         plat::engine::PointerEventKind kind = p.kind == PointerEvent::Kind::Down ? plat::engine::PointerEventKind::Down
                                               : p.kind == PointerEvent::Kind::Up ? plat::engine::PointerEventKind::Up
                                                                                  : plat::engine::PointerEventKind::Move;
         plat::engine::Input::QueuePointerEvent({kind, {p.screen.x, p.screen.y}, 0});
     }
+    for (const auto& [key, down] : in.keys) plat::engine::Input::QueueKeyEvent(key, down);
+    if (!in.text.empty()) plat::engine::Input::QueueText(in.text);
     if (in.paused) {
         paused_ = true;
         plat::engine::Engine::SetPaused(true);

@@ -22,9 +22,10 @@ struct WindowRunLimits {
     std::optional<std::int64_t> frames;
 };
 
-// The game in a window: pumps the window's events into the engine (the primary pointer, pause on
-// minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, runs the
-// engine's frames on the real clock at the target frame rate, draws each frame and presents it. Sound goes
+// The game in a window: pumps the window's events into the engine (the primary pointer, keys and typed text,
+// pause on minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, keeps
+// the desktop's screen saver off while the game asks the screen never to sleep, runs the engine's frames on the
+// real clock at the target frame rate, draws each frame and presents it. Sound goes
 // to the mixer when there is an audio device. Screenshots save the window's canvas.
 class WindowBackend {
 public:
@@ -40,6 +41,7 @@ private:
     void Pump();
     void Render();
     void FollowWindowSize();
+    void FollowSleepTimeout();
 
     SdlLibraries libraries_;
     std::unique_ptr<FontSet> fonts_;
@@ -52,6 +54,7 @@ private:
     int renderHook_ = 0;
     int inputHook_ = 0;
     int screenW_ = 0, screenH_ = 0;
+    int sleepTimeout_ = 0;  // not a timeout the engine uses, so the first frame applies the engine's
     bool closed_ = false;
     bool paused_ = false;
 };

@@ -38,8 +38,8 @@ const char* Problem(const BundleEntry& entry) {
                 !std::isfinite(entry.PivotY))
                 return "bad sprite data";
             std::uint32_t w = 0, h = 0;
-            if (!BundleContainer::ReadPngSize(entry.Data, w, h)) return "texture data is not a PNG file";
-            if (w != entry.Width || h != entry.Height) return "texture size differs from its PNG header";
+            if (!BundleContainer::ReadImageSize(entry.Data, w, h)) return "texture data is not a PNG or JPEG file";
+            if (w != entry.Width || h != entry.Height) return "texture size differs from its image header";
             return nullptr;
         }
         case AssetKind::Audio:
@@ -71,6 +71,41 @@ bool BundleContainer::ReadPngSize(std::span<const std::uint8_t> png, std::uint32
     width = BigEndian32(png.data() + 16);
     height = BigEndian32(png.data() + 20);
     return true;
+}
+
+bool BundleContainer::ReadJpegSize(std::span<const std::uint8_t> jpeg, std::uint32_t& width, std::uint32_t& height) {
+    // Start of image, then marker segments up to the first start-of-frame, whose header holds the height and
+    // width (big-endian 16-bit, after the sample precision). Every segment length is checked against the data.
+    if (jpeg.size() < 4 || jpeg[0] != 0xFF || jpeg[1] != 0xD8) return false;
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size()) {
+        if (jpeg[at] != 0xFF) return false;
+        const std::uint8_t marker = jpeg[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {  // no length
+            at += 2;
+            continue;
+        }
+        const std::size_t length = (static_cast<std::size_t>(jpeg[at + 2]) << 8) | jpeg[at + 3];
+        if (length < 2 || at + 2 + length > jpeg.size()) return false;
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) {
+            if (length < 7) return false;
+            height = (static_cast<std::uint32_t>(jpeg[at + 5]) << 8) | jpeg[at + 6];
+            width = (static_cast<std::uint32_t>(jpeg[at + 7]) << 8) | jpeg[at + 8];
+            return true;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return false;  // end of image or scan data before any frame
+        at += 2 + length;
+    }
+    return false;
+}
+
+bool BundleContainer::ReadImageSize(std::span<const std::uint8_t> image, std::uint32_t& width, std::uint32_t& height) {
+    return ReadPngSize(image, width, height) || ReadJpegSize(image, width, height);
 }
 
 std::vector<BundleEntry> BundleContainer::Read(std::span<const std::uint8_t> bytes) {

@@ -32,6 +32,10 @@ public:
 
     // Width and height from a PNG file's header, when the bytes start like a PNG file.
     static bool ReadPngSize(std::span<const std::uint8_t> png, std::uint32_t& width, std::uint32_t& height);
+    // Photographs (level and story pictures) travel as JPEG: a fifth of a PNG's size for the same look.
+    static bool ReadJpegSize(std::span<const std::uint8_t> jpeg, std::uint32_t& width, std::uint32_t& height);
+    // A texture's size from its PNG or JPEG header.
+    static bool ReadImageSize(std::span<const std::uint8_t> image, std::uint32_t& width, std::uint32_t& height);
     static bool IsValidEntryName(std::string_view name);
 };
 

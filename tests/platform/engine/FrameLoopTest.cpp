@@ -123,6 +123,29 @@ TEST_F(FrameLoop, PointerTransitionsAreSeenOneFrameEach) {
     EXPECT_FALSE(Input::GetMouseButtonDown(7));  // no such button: never pressed
 }
 
+TEST_F(FrameLoop, KeyTransitionsAreSeenOneFrameEachAndTextForOneFrame) {
+    Input::QueueKeyEvent(KeyCode::A, true);
+    Input::QueueKeyEvent(KeyCode::A, true);  // a repeated press changes nothing
+    Input::QueueKeyEvent(KeyCode::Return, true);
+    Input::QueueKeyEvent(KeyCode::A, false);
+    Input::QueueText("ab");
+    Input::QueueText("c");
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    EXPECT_EQ(Input::inputString(), "abc");
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Return));
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_EQ(KeyCodeFromName("leftarrow"), KeyCode::LeftArrow);
+    EXPECT_STREQ(KeyCodeName(KeyCode::F12), "F12");
+    EXPECT_FALSE(KeyCodeFromName("Hyper"));
+}
+
 TEST_F(FrameLoop, RealTimeLoopRunsOnTheMachineClockUntilQuit) {
     class QuitOnThirdFrame : public Component {
         void Update() override {

@@ -4,29 +4,12 @@
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/Stage.h"
+#include "support/UIObjects.h"
 
 using namespace plat::toolkit;
 
-namespace {
-
-std::shared_ptr<GComponent> Box(const char* name, float x, float y, float w, float h, bool opaque) {
-    auto c = std::make_shared<GComponent>();
-    c->name = name;
-    c->SetXY(x, y);
-    c->SetSize(w, h);
-    c->SetOpaque(opaque);
-    return c;
-}
-
-std::shared_ptr<GGraph> Shape(const char* name, float x, float y, float w, float h) {
-    auto g = std::make_shared<GGraph>();
-    g->name = name;
-    g->SetXY(x, y);
-    g->DrawRect(w, h, 0, Color::Black(), Color::White());
-    return g;
-}
-
-}  // namespace
+using uitest::Box;
+using uitest::Shape;
 
 // A full-screen layer that is not opaque (like the UI layer roots) must not swallow touches on its empty
 // area: the view below it is hit there, while the layer's own children still are.

@@ -59,9 +59,11 @@ protected:
 TEST(HeadlessScript, ParsesEveryStep) {
     const auto script = HeadlessScript::Parse(
         "# comment\n\nwait 1.5\nwait 3 frames\ndown 10 20\nup 10 20\nmove 5 6\ntap 1 2\n"
-        "pause\nresume\nscreenshot level_1\nscreenshot a.b.png\nquit\n");
+        "pause\nresume\nscreenshot level_1\nscreenshot a.b.png\nquit\n"
+        "drag 1 2 3 4\ndrag 1 2 3 4 0.25\ntap-ui GamePanel/itemBar/2\nwait-ui LoginPanel\nwait-ui a/b 3\n"
+        "type  two  spaces # and no comment\r\nkey return\nkey F5\nlanguage 11\n");
     const auto& s = script.steps();
-    ASSERT_EQ(s.size(), 11u);
+    ASSERT_EQ(s.size(), 20u);
     EXPECT_EQ(s[0].kind, ScriptStepKind::WaitSeconds);
     EXPECT_DOUBLE_EQ(s[0].seconds, 1.5);
     EXPECT_EQ(s[0].line, 3);
@@ -73,23 +75,69 @@ TEST(HeadlessScript, ParsesEveryStep) {
     EXPECT_EQ(s[8].name, "level_1.png");
     EXPECT_EQ(s[9].name, "a.b.png");
     EXPECT_EQ(s[10].kind, ScriptStepKind::Quit);
+    EXPECT_EQ(s[11].kind, ScriptStepKind::Drag);
+    EXPECT_EQ(s[11].end, Vector2(3, 4));
+    EXPECT_DOUBLE_EQ(s[11].seconds, HeadlessScript::DefaultDragSeconds);
+    EXPECT_DOUBLE_EQ(s[12].seconds, 0.25);
+    EXPECT_EQ(s[13].kind, ScriptStepKind::TapUI);
+    EXPECT_EQ(s[13].path, (std::vector<std::string>{"GamePanel", "itemBar", "2"}));
+    EXPECT_EQ(s[14].kind, ScriptStepKind::WaitUI);
+    EXPECT_DOUBLE_EQ(s[14].seconds, HeadlessScript::DefaultWaitUISeconds);
+    EXPECT_DOUBLE_EQ(s[15].seconds, 3);
+    EXPECT_EQ(s[16].kind, ScriptStepKind::Type);
+    EXPECT_EQ(s[16].text, " two  spaces # and no comment");
+    EXPECT_EQ(s[17].key, KeyCode::Return);
+    EXPECT_EQ(s[18].key, KeyCode::F5);
+    EXPECT_EQ(s[19].kind, ScriptStepKind::Language);
+    EXPECT_EQ(s[19].code, 11);
+}
+
+TEST(HeadlessScript, AWordStartingWithAHashBeginsACommentAnywhere) {
+    const auto script = HeadlessScript::Parse("tap 1 2 # the play button\n  # indented comment\nwait 3 #4\n");
+    const auto& s = script.steps();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].position, Vector2(1, 2));
+    EXPECT_DOUBLE_EQ(s[1].seconds, 3);
 }
 
 TEST(HeadlessScript, RejectsBadLinesNamingThem) {
     const char* cases[] = {
         "jump 1 2", "wait", "wait x", "wait -1", "wait 1.5 frames", "wait 2 seconds", "tap 1", "tap 1 2 3",
         "down a b", "pause now", "screenshot", "screenshot ../escape", "screenshot a/b", "screenshot .hidden",
-        "move 1 inf",
+        "move 1 inf", "drag 1 2 3", "drag 1 2 3 4 5 6", "drag 1 2 3 4 61", "tap-ui", "tap-ui a//b", "tap-ui /a",
+        "tap-ui a b", "wait-ui a -1", "type", "type ", "key", "key Nope", "key A B", "language", "language -1",
+        "language 1.5", "language 100", "quit#not",
     };
     for (const char* line : cases) {
         try {
             HeadlessScript::Parse(std::string("wait 1\n") + line + "\n");
             ADD_FAILURE() << "accepted: " << line;
         } catch (const FormatException& e) {
-            EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << line;
+            EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << line << ": " << e.what();
         }
     }
     EXPECT_THROW(HeadlessScript::Load("/nonexistent/script.txt"), IOException);
+    EXPECT_THROW(HeadlessScript::Load("/tmp"), IOException);
+}
+
+TEST(HeadlessScript, RangeErrorsNameBothEnds) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"wait 20000000", "from 0 to 10000000"},
+        {"wait 1000000001 frames", "from 0 to 1000000000"},
+        {"drag 1 2 3 4 100", "from 0 to 60"},
+        {"language 100", "from 0 to 99"},
+    };
+    for (const auto& c : cases) {
+        try {
+            HeadlessScript::Parse(c.line);
+            ADD_FAILURE() << "accepted: " << c.line;
+        } catch (const FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.line << ": " << e.what();
+        }
+    }
 }
 
 TEST_F(Headless, ScriptedTapIsSeenDownThenUpInEngineScreenSpace) {

@@ -64,3 +64,39 @@ TEST(BundleContainer, TheReaderRefusesDamagedBytes) {
     }
     EXPECT_TRUE(BundleContainer::Read(BundleContainer::Write({})).empty());
 }
+
+// Level and story pictures travel as JPEG; their size comes from the first start-of-frame segment, and no
+// segment length may lead past the data.
+TEST(BundleContainer, ReadsTheSizeOfAJpegFromItsFrameHeader) {
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes app0 = {0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46};
+    const Bytes dht = {0xFF, 0xC4, 0x00, 0x03, 0x00};
+    auto frame = [](std::uint8_t marker) {
+        return Bytes{0xFF, marker, 0x00, 0x0B, 0x08, 0x05, 0x46, 0x04, 0x38, 0x03, 0x01, 0x11, 0x00};
+    };
+    auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes out = {0xFF, 0xD8};
+        for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+        return out;
+    };
+    const struct {
+        const char* what;
+        Bytes data;
+        bool readable;
+    } cases[] = {
+        {"baseline after an APP0 and a Huffman table", join({app0, dht, frame(0xC0)}), true},
+        {"progressive", join({frame(0xC2)}), true},
+        {"no start of image", Bytes{0xFF, 0xE0, 0x00, 0x02}, false},
+        {"segment longer than the data", join({Bytes{0xFF, 0xE0, 0x40, 0x00, 0x00}}), false},
+        {"scan before any frame", join({Bytes{0xFF, 0xDA, 0x00, 0x02}, frame(0xC0)}), false},
+        {"frame header cut short", join({Bytes{0xFF, 0xC0, 0x00, 0x04, 0x08, 0x05}}), false},
+    };
+    for (const auto& c : cases) {
+        std::uint32_t w = 0, h = 0;
+        EXPECT_EQ(BundleContainer::ReadImageSize(c.data, w, h), c.readable) << c.what;
+        if (c.readable) {
+            EXPECT_EQ(w, 1080u) << c.what;
+            EXPECT_EQ(h, 1350u) << c.what;
+        }
+    }
+}

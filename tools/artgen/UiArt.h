@@ -1,0 +1,21 @@
+#pragma once
+// The UI art of every package, drawn as vectors at the size the 1080 x 1920 canvas shows it: panels and
+// buttons (nine-slice sources, see UiArt.cpp for their grids), item-bar cells, hearts, coins, hint bulb,
+// icons and the language flags. The UI package sources name these files; the UI compiler takes them from
+// the folder written here.
+#include <filesystem>
+
+namespace artgen {
+
+class UiArt {
+public:
+    static void WriteAll(const std::filesystem::path& folder);
+};
+
+class AppIcon {
+public:
+    // The window icon, 256 x 256.
+    static void Write(const std::filesystem::path& file);
+};
+
+}  // namespace artgen
