@@ -4,7 +4,7 @@
 #include <istream>
 #include <limits>
 
-#include "config/Utf8.h"
+#include "platform/engine/Utf8.h"
 
 namespace seekpix {
 
@@ -15,6 +15,7 @@ using plat::engine::FormatException;
 using plat::engine::InvalidDataException;
 using plat::engine::InvalidStateException;
 using plat::engine::OverflowException;
+using plat::engine::Utf8;
 
 namespace {
 
@@ -22,6 +23,21 @@ constexpr std::size_t MaxShortCount = std::numeric_limits<std::uint16_t>::max();
 // Reads of unknown length from a file or a reader grow in steps of this size, so that a count that the data
 // does not back never allocates more than it has read.
 constexpr std::size_t ChunkSize = 64 * 1024;
+
+// The stream's texts come back as the bytes decoded and re-encoded, each broken sequence replaced by U+FFFD;
+// a valid text comes back unchanged, a leading byte-order mark included.
+std::string SanitizeUtf8(const std::uint8_t* bytes, std::size_t count) {
+    if (Utf8::IsValid(bytes, count)) return std::string(reinterpret_cast<const char*>(bytes), count);
+    std::string out;
+    out.reserve(count + 8);
+    std::size_t i = 0;
+    while (i < count) {
+        char32_t cp = 0;
+        i += Utf8::DecodeOne(bytes + i, count - i, cp, true);
+        Utf8::Append(out, cp);
+    }
+    return out;
+}
 
 [[noreturn]] void ThrowEndOfData() { throw EndOfDataException("unable to read beyond the end of the stream"); }
 
@@ -276,10 +292,10 @@ std::string BinaryStream::ReadString() {
         }
         const std::uint8_t* start = memory_.data() + pos_;
         pos_ += n;
-        return Utf8::Sanitize(start, n);
+        return SanitizeUtf8(start, n);
     }
     const std::vector<std::uint8_t> bytes = ReadBytes(count);
-    return Utf8::Sanitize(bytes.data(), bytes.size());
+    return SanitizeUtf8(bytes.data(), bytes.size());
 }
 
 std::vector<std::uint8_t> BinaryStream::ReadBytes(std::int32_t count) {
@@ -443,7 +459,7 @@ std::string BinaryStream::ReadPrefixedString() {
     const std::int32_t count = Read7BitEncodedLength();
     if (count == 0) return std::string();
     const std::vector<std::uint8_t> bytes = ReadBytes(count);
-    return Utf8::Sanitize(bytes.data(), bytes.size());
+    return SanitizeUtf8(bytes.data(), bytes.size());
 }
 
 void BinaryStream::WritePrefixedString(std::optional<std::string_view> text) {

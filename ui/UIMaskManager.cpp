@@ -41,8 +41,8 @@ void UIMaskManager::CreateMask() {
     auto mask = std::make_shared<plat::toolkit::GGraph>();
     mask->name = MaskName;
     mask->SetSize(uiRoot.width(), uiRoot.height());
-    mask->DrawRect(uiRoot.width(), uiRoot.height(), 0, plat::toolkit::Color{1, 1, 1, 1},
-                   plat::toolkit::Color{0, 0, 0, MaskAlpha});
+    mask->DrawRect(uiRoot.width(), uiRoot.height(), 0, plat::engine::Color{1, 1, 1, 1},
+                   plat::engine::Color{0, 0, 0, MaskAlpha});
     mask->AddRelation(uiRoot, plat::toolkit::RelationType::Size);
     mask->home = plat::toolkit::GRoot::shared();
     Root->AddChildAt(mask, 0);
@@ -117,7 +117,7 @@ std::shared_ptr<plat::toolkit::GGraph> UIMaskManager::GetMask() {
 }
 
 void UIMaskManager::SetMaskColor(float r, float g, float b, float a) {
-    if (Mask) Mask->SetColor(plat::toolkit::Color{r, g, b, a});
+    if (Mask) Mask->SetColor(plat::engine::Color{r, g, b, a});
 }
 
 }  // namespace seekpix

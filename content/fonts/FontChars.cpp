@@ -11,7 +11,11 @@
 #include <set>
 #include <string>
 
+#include "platform/engine/Utf8.h"
+
 namespace {
+
+using plat::engine::Utf8;
 
 bool IsHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -41,41 +45,17 @@ void AddEscapes(const std::string& text, std::set<char32_t>& out) {
     }
 }
 
-// Decodes UTF-8; malformed bytes (a binary file among the sources) are skipped rather than guessed at.
+// Decodes UTF-8; malformed bytes (a binary file among the sources) are skipped rather than guessed at: a
+// broken sequence is recognised by its bytes not being valid, unlike a U+FFFD written in a text.
 void AddUtf8(const std::string& text, std::set<char32_t>& out) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     std::size_t i = 0;
     while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + len > text.size()) { ++i; continue; }
-        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c >> 6) != 0x2) { ok = false; break; }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) { ++i; continue; }
-        i += len;
-        if (cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0)) out.insert(cp);
-    }
-}
-
-void PutUtf8(std::string& s, char32_t cp) {
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
+        char32_t cp = 0;
+        const std::size_t used = Utf8::DecodeOne(bytes + i, text.size() - i, cp, true);
+        const bool broken = cp == Utf8::ReplacementChar && !Utf8::IsValid(bytes + i, used);
+        i += used;
+        if (!broken && cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0)) out.insert(cp);
     }
 }
 
@@ -106,7 +86,7 @@ int main(int argc, char** argv) {
         AddEscapes(text, chars);
     }
     std::string out;
-    for (char32_t c : chars) PutUtf8(out, c);
+    for (char32_t c : chars) Utf8::Append(out, c);
     std::ofstream file(argv[2], std::ios::binary);
     file << out;
     if (!file) {

@@ -9,6 +9,7 @@ find_program(SEEKPIX_HB_SUBSET hb-subset REQUIRED)
 
 add_executable(seekpix_fontchars ${CMAKE_CURRENT_LIST_DIR}/FontChars.cpp)
 target_compile_options(seekpix_fontchars PRIVATE ${SEEKPIX_WARNINGS})
+target_link_libraries(seekpix_fontchars PRIVATE plat_engine)
 
 set(font_dir ${SEEKPIX_STAGING_DIR}/fonts)
 file(MAKE_DIRECTORY ${font_dir})

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "core/singleton/Singleton.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GPath.h"
-#include "platform/toolkit/Rect.h"
-#include "platform/toolkit/Vec2.h"
 #include "ui/bindings/common/IconLoaderCom.h"
 
 namespace seekpix {
@@ -29,8 +29,8 @@ class GoldFlyManager : public Singleton<GoldFlyManager> {
     friend class Singleton<GoldFlyManager>;
 
 public:
-    using Rect = plat::toolkit::Rect;
-    using Vec2 = plat::toolkit::Vec2;
+    using Rect = plat::engine::Rect;
+    using Vec2 = plat::engine::Vector2;
 
     static constexpr int GoldPerCoin = 10;
     static constexpr float StartDelaySeconds = 0.1f;

@@ -1,5 +1,9 @@
 #pragma once
-// A colour with components from 0 to 1.
+// A colour with straight (not premultiplied) alpha, each component from 0 to 1. Sprites, cameras, UI objects,
+// skeleton parts and the renderer share this one type, so a colour read from any description reaches the
+// screen unchanged.
+#include <optional>
+#include <string_view>
 
 namespace plat::engine {
 
@@ -13,6 +17,9 @@ struct Color {
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
+
+    // "#rrggbb" or "#rrggbbaa"; nothing for any other text.
+    static std::optional<Color> Parse(std::string_view text);
 };
 
 }  // namespace plat::engine

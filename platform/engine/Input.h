@@ -10,17 +10,10 @@
 #include <string_view>
 
 #include "platform/engine/KeyCode.h"
+#include "platform/engine/PointerEvent.h"
 #include "platform/engine/Vector3.h"
 
 namespace plat::engine {
-
-enum class PointerEventKind { Down, Up, Move };
-
-struct PointerEvent {
-    PointerEventKind kind = PointerEventKind::Move;
-    Vector2 position;  // screen pixels, y up
-    int button = 0;    // 0 primary, 1 secondary, 2 middle
-};
 
 class Input {
 public:

@@ -1,5 +1,6 @@
 #pragma once
-// A 2D point or direction in world units, screen pixels or UI pixels (the caller knows which).
+// A 2D point, direction or size in world units, screen pixels, UI pixels or design pixels (the caller knows
+// which, and so which way y grows).
 #include <cmath>
 
 namespace plat::engine {
@@ -15,6 +16,7 @@ struct Vector2 {
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    friend constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
     constexpr bool operator==(const Vector2&) const = default;
     float magnitude() const { return std::sqrt(x * x + y * y); }
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A 3D point or scale. The world is 2D: z orders content along the view axis and takes no part in hit tests.
+// A 3D point or scale; also the point type of tween paths, which run in UI or world space like the positions
+// they feed. The world is 2D: z orders content along the view axis and takes no part in hit tests.
 #include "platform/engine/Vector2.h"
 
 namespace plat::engine {
@@ -16,6 +17,7 @@ struct Vector3 {
     constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    friend constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
     constexpr bool operator==(const Vector3&) const = default;
     constexpr Vector2 xy() const { return {x, y}; }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/skeleton/PartColor.h"
+#include "platform/engine/Color.h"
 #include "platform/skeleton/PartShape.h"
 #include "platform/skeleton/PartTransform.h"
 
@@ -14,7 +14,7 @@ struct PartData {
     int parent = -1;  // index of the parent part, -1 for a part at the skeleton's root
     PartShape shape = PartShape::Rectangle;
     std::string image;  // asset path of the image, for PartShape::Image
-    PartColor color;
+    engine::Color color;
     float width = 0.0f;   // size in skeleton units, centred on the part's origin
     float height = 0.0f;
     PartTransform setup;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/skeleton/Affine2D.h"
-#include "platform/skeleton/PartColor.h"
+#include "platform/engine/Affine2D.h"
+#include "platform/engine/Color.h"
 #include "platform/skeleton/PartShape.h"
 #include "platform/skeleton/PartTransform.h"
 
@@ -15,12 +15,12 @@ struct PartPose {
     const std::string* name = nullptr;
     const std::string* image = nullptr;
     PartShape shape = PartShape::Rectangle;
-    PartColor color;
+    engine::Color color;
     float width = 0.0f;
     float height = 0.0f;
     int parent = -1;
     PartTransform local;
-    Affine2D world;
+    engine::Affine2D world;
     float alpha = 1.0f;
 };
 

@@ -60,7 +60,8 @@ void SkeletonAnimation::RefreshPose() {
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
         PartPose& pose = pose_[i];
-        const Affine2D local = Affine2D::FromTransform(pose.local);
+        const engine::Affine2D local = engine::Affine2D::FromTRS({pose.local.x, pose.local.y}, pose.local.rotation,
+                                                                 {pose.local.scaleX, pose.local.scaleY});
         const float alpha = std::clamp(alphas[i], 0.0f, 1.0f);
         if (pose.parent >= 0) {
             const PartPose& parent = pose_[static_cast<std::size_t>(pose.parent)];

@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/tween/Easing.h"
 
@@ -98,26 +100,12 @@ public:
         return it == object.end() ? fallback : Number(*it, where + "." + key, min, max);
     }
 
-    PartColor Color(const json& value, const std::string& where) const {
+    engine::Color Color(const json& value, const std::string& where) const {
         if (!value.is_string()) Fail(where, "expected a colour text \"#RRGGBB\" or \"#RRGGBBAA\"");
         const std::string text = value.get<std::string>();
-        if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
-            Fail(where, fmt::format("\"{}\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"", text));
-        float channels[4] = {1, 1, 1, 1};
-        for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
-            int byte = 0;
-            for (std::size_t k = i; k < i + 2; ++k) {
-                const char ch = text[k];
-                int digit = -1;
-                if (ch >= '0' && ch <= '9') digit = ch - '0';
-                if (ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
-                if (ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
-                if (digit < 0) Fail(where, fmt::format("\"{}\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"", text));
-                byte = byte * 16 + digit;
-            }
-            channels[c] = static_cast<float>(byte) / 255.0f;
-        }
-        return {channels[0], channels[1], channels[2], channels[3]};
+        const std::optional<engine::Color> colour = engine::Color::Parse(text);
+        if (!colour) Fail(where, fmt::format("\"{}\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"", text));
+        return *colour;
     }
 
     std::string ImagePath(const json& value, const std::string& where) const {

@@ -12,9 +12,9 @@ namespace plat::toolkit {
 namespace {
 
 int hookToken = 0;
-Vec2 lastPointer{-1, -1};
+engine::Vector2 lastPointer{-1, -1};
 
-Vec2 EnginePointer() {
+engine::Vector2 EnginePointer() {
     const auto p = plat::engine::Input::mousePosition();
     return {p.x, static_cast<float>(plat::engine::Screen::height()) - p.y};
 }
@@ -40,11 +40,12 @@ bool EngineBridge::attached() { return hookToken != 0; }
 
 void EngineBridge::Step() {
     GRoot& root = GRoot::inst();
-    const Vec2 screen{static_cast<float>(plat::engine::Screen::width()), static_cast<float>(plat::engine::Screen::height())};
+    const engine::Vector2 screen{static_cast<float>(plat::engine::Screen::width()),
+                                 static_cast<float>(plat::engine::Screen::height())};
     if (screen.x > 0 && screen.y > 0 && !(root.screenSize() == screen)) root.SetScreenSize(screen.x, screen.y);
 
     Stage& stage = Stage::inst();
-    const Vec2 pointer = EnginePointer();
+    const engine::Vector2 pointer = EnginePointer();
     using plat::engine::Input;
     if (Input::GetMouseButtonDown(0)) stage.QueuePointer(Stage::PointerAction::Down, pointer);
     else if (Input::GetMouseButtonUp(0)) stage.QueuePointer(Stage::PointerAction::Up, pointer);

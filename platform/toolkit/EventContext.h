@@ -1,7 +1,7 @@
 #pragma once
 // What a UI event hands its listeners: who raised it, the object it concerns (the clicked list item), and the
 // pointer position in global (screen) pixels.
-#include "platform/toolkit/Vec2.h"
+#include "platform/engine/Vector2.h"
 
 namespace plat::toolkit {
 
@@ -10,7 +10,7 @@ class GObject;
 struct EventContext {
     GObject* sender = nullptr;
     GObject* data = nullptr;
-    Vec2 position;
+    engine::Vector2 position;
     bool propagationStopped = false;
 
     void StopPropagation() { propagationStopped = true; }

@@ -127,15 +127,15 @@ std::shared_ptr<Transition> GComponent::GetTransitionAt(int index) const {
 
 void GComponent::AddTransition(const std::shared_ptr<Transition>& transition) { transitions_.push_back(transition); }
 
-GObject* GComponent::HitTest(Vec2 local) {
+GObject* GComponent::HitTest(engine::Vector2 local) {
     if (!effectiveVisible() || !touchable()) return nullptr;
-    const bool inside = LocalBounds().Contains(local.x, local.y);
+    const bool inside = LocalBounds().Contains(local);
     if (clipsChildren() && !inside) return nullptr;
-    const Vec2 content{local.x + scrollPosition().x, local.y + scrollPosition().y};
+    const engine::Vector2 content{local.x + scrollPosition().x, local.y + scrollPosition().y};
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         GObject& child = **it;
         if (!child.effectiveVisible() || !child.touchable()) continue;
-        Vec2 childLocal;
+        engine::Vector2 childLocal;
         if (!child.ParentToLocal(content, childLocal)) continue;
         if (GObject* hit = child.HitTest(childLocal)) return hit;
     }

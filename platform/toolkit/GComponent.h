@@ -62,10 +62,10 @@ public:
     void SetOverflow(OverflowType value) { overflow_ = value; }
     bool clipsChildren() const { return overflow_ != OverflowType::Visible; }
     // Scroll position of the content (children are drawn and hit shifted by minus this).
-    Vec2 scrollPosition() const { return scroll_; }
-    void SetScrollPosition(Vec2 p) { scroll_ = p; }
+    engine::Vector2 scrollPosition() const { return scroll_; }
+    void SetScrollPosition(engine::Vector2 p) { scroll_ = p; }
     // Children's transform relative to this component's local space.
-    Matrix2D ChildrenTransform() const { return Matrix2D::Translate(-scroll_.x, -scroll_.y); }
+    engine::Affine2D ChildrenTransform() const { return engine::Affine2D::Translate(-scroll_.x, -scroll_.y); }
 
     // The renderer's batching switch; kept for the screens that set it, it changes nothing in hit testing.
     bool batching = false;
@@ -74,7 +74,7 @@ public:
     // controllers, transitions). Classes registered with the object factory bind their fields here.
     virtual void OnConstruct() {}
 
-    GObject* HitTest(Vec2 local) override;
+    GObject* HitTest(engine::Vector2 local) override;
     void Dispose() override;
 
 protected:
@@ -88,7 +88,7 @@ private:
     std::vector<std::shared_ptr<Transition>> transitions_;
     bool opaque_ = true;
     OverflowType overflow_ = OverflowType::Visible;
-    Vec2 scroll_;
+    engine::Vector2 scroll_;
 };
 
 }  // namespace plat::toolkit

@@ -4,17 +4,17 @@
 
 namespace plat::toolkit {
 
-void GGraph::DrawRect(float width, float height, float lineSize, Color lineColor, Color fillColor) {
+void GGraph::DrawRect(float width, float height, float lineSize, engine::Color lineColor, engine::Color fillColor) {
     SetSize(width, height);
     SetShape(ShapeType::Rect, fillColor, lineColor, lineSize);
 }
 
-void GGraph::DrawEllipse(float width, float height, Color fillColor) {
+void GGraph::DrawEllipse(float width, float height, engine::Color fillColor) {
     SetSize(width, height);
     SetShape(ShapeType::Ellipse, fillColor, lineColor_, 0);
 }
 
-void GGraph::SetShape(ShapeType shape, Color fill, Color line, float lineSize) {
+void GGraph::SetShape(ShapeType shape, engine::Color fill, engine::Color line, float lineSize) {
     shape_ = shape;
     fillColor_ = fill;
     lineColor_ = line;

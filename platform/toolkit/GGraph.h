@@ -3,7 +3,7 @@
 // the UI through a wrapper.
 #include <memory>
 
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/toolkit/GObject.h"
 
 namespace plat::toolkit {
@@ -14,16 +14,16 @@ class GGraph : public GObject {
 public:
     ObjectKind kind() const override { return ObjectKind::Graph; }
 
-    void DrawRect(float width, float height, float lineSize, Color lineColor, Color fillColor);
-    void DrawEllipse(float width, float height, Color fillColor);
+    void DrawRect(float width, float height, float lineSize, engine::Color lineColor, engine::Color fillColor);
+    void DrawEllipse(float width, float height, engine::Color fillColor);
     void Clear() { shape_ = ShapeType::None; }
 
     ShapeType shape() const { return shape_; }
-    Color fillColor() const { return fillColor_; }
-    void SetColor(Color c) { fillColor_ = c; }
-    Color lineColor() const { return lineColor_; }
+    engine::Color fillColor() const { return fillColor_; }
+    void SetColor(engine::Color c) { fillColor_ = c; }
+    engine::Color lineColor() const { return lineColor_; }
     float lineSize() const { return lineSize_; }
-    void SetShape(ShapeType shape, Color fill, Color line, float lineSize);
+    void SetShape(ShapeType shape, engine::Color fill, engine::Color line, float lineSize);
 
     // The hosted scene objects; setting a new wrapper replaces the previous one (which is not disposed).
     const std::shared_ptr<GoWrapper>& nativeObject() const { return native_; }
@@ -33,8 +33,8 @@ public:
 
 private:
     ShapeType shape_ = ShapeType::None;
-    Color fillColor_ = Color::White();
-    Color lineColor_ = Color::Black();
+    engine::Color fillColor_ = engine::Color::white();
+    engine::Color lineColor_ = engine::Color::black();
     float lineSize_ = 0;
     std::shared_ptr<GoWrapper> native_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A package image drawn at the object's size (nine-sliced when the image has a grid), tinted by a colour.
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/toolkit/GObject.h"
 #include "platform/toolkit/TextureRef.h"
 
@@ -9,7 +9,7 @@ namespace plat::toolkit {
 class GImage : public GObject {
 public:
     ObjectKind kind() const override { return ObjectKind::Image; }
-    Color color = Color::White();
+    engine::Color color = engine::Color::white();
     TextureRef texture;
 };
 

@@ -190,7 +190,7 @@ void GList::HandleChildrenChanged() { RefreshLayout(); }
 void GList::HandleSizeChanged() { RefreshLayout(); }
 
 void GList::ClampScroll() {
-    Vec2 s = scrollPosition();
+    engine::Vector2 s = scrollPosition();
     s.x = std::clamp(s.x, 0.0f, std::max(0.0f, contentSize_.x - width()));
     s.y = std::clamp(s.y, 0.0f, std::max(0.0f, contentSize_.y - height()));
     SetScrollPosition(s);
@@ -199,7 +199,7 @@ void GList::ClampScroll() {
 void GList::ScrollToView(int index, bool) {
     const auto item = GetChildAt(index);
     if (!item) return;
-    Vec2 s = scrollPosition();
+    engine::Vector2 s = scrollPosition();
     if (horizontal()) {
         if (item->x() < s.x) s.x = item->x();
         else if (item->x() + item->width() > s.x + width()) s.x = item->x() + item->width() - width();
@@ -214,14 +214,14 @@ void GList::ScrollToView(int index, bool) {
 void GList::ScrollToPage(int page) {
     const auto item = GetChildAt(page);
     if (!item) return;
-    SetScrollPosition(horizontal() ? Vec2{item->x(), 0} : Vec2{0, item->y()});
+    SetScrollPosition(horizontal() ? engine::Vector2{item->x(), 0} : engine::Vector2{0, item->y()});
     ClampScroll();
 }
 
 int GList::currentPage() const {
     int best = 0;
     float bestDistance = -1;
-    const Vec2 s = scrollPosition();
+    const engine::Vector2 s = scrollPosition();
     for (int i = 0; i < numChildren(); ++i) {
         const auto item = GetChildAt(i);
         const float d = horizontal() ? std::fabs(item->x() - s.x) : std::fabs(item->y() - s.y);
@@ -259,10 +259,10 @@ void GList::InstallDragScrolling() {
     onTouchMove.Add([this](EventContext& e) {
         if (!dragging_) return;
         const float scale = std::max(GlobalTransform().a, 1e-6f);
-        const Vec2 delta = (e.position - dragStart_) * (1.0f / scale);
+        const engine::Vector2 delta = (e.position - dragStart_) * (1.0f / scale);
         if (std::hypot(e.position.x - dragStart_.x, e.position.y - dragStart_.y) > kDragThreshold)
             Stage::inst().CancelClick();
-        Vec2 s = scrollAtDragStart_;
+        engine::Vector2 s = scrollAtDragStart_;
         if (horizontal()) s.x -= delta.x;
         else s.y -= delta.y;
         SetScrollPosition(s);

@@ -60,7 +60,7 @@ public:
     Controller* pageController() const { return pageController_.lock().get(); }
     int currentPage() const;
     // Content size after layout.
-    Vec2 contentSize() const { return contentSize_; }
+    engine::Vector2 contentSize() const { return contentSize_; }
 
     // Lays the items out now (done after every change of the items; exposed for callers that resize items).
     void RefreshLayout();
@@ -81,11 +81,11 @@ private:
     std::map<std::string, std::vector<std::shared_ptr<GObject>>> pool_;
     std::weak_ptr<Controller> pageController_;
     int pageControllerToken_ = 0;
-    Vec2 contentSize_;
+    engine::Vector2 contentSize_;
     bool layingOut_ = false;
     bool dragging_ = false;
-    Vec2 dragStart_;
-    Vec2 scrollAtDragStart_;
+    engine::Vector2 dragStart_;
+    engine::Vector2 scrollAtDragStart_;
 };
 
 }  // namespace plat::toolkit

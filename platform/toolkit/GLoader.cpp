@@ -24,7 +24,7 @@ void GLoader::SetTexture(TextureRef texture) {
     texture_ = std::move(texture);
 }
 
-Rect GLoader::contentRect() const {
+engine::Rect GLoader::contentRect() const {
     const float cw = texture_.region.width > 0 ? texture_.region.width : static_cast<float>(texture_.width);
     const float ch = texture_.region.height > 0 ? texture_.region.height : static_cast<float>(texture_.height);
     const float w = width(), h = height();

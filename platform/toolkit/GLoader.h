@@ -3,7 +3,7 @@
 // frame target), fitted into the object's box by a fill mode and alignment.
 #include <string>
 
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/toolkit/GObject.h"
 #include "platform/toolkit/TextureRef.h"
 
@@ -27,10 +27,10 @@ public:
     FillType fill = FillType::None;
     AlignType align = AlignType::Left;
     VertAlignType verticalAlign = VertAlignType::Top;
-    Color color = Color::White();
+    engine::Color color = engine::Color::white();
 
     // Where the content is drawn inside the box (local space), by the fill mode and alignment.
-    Rect contentRect() const;
+    engine::Rect contentRect() const;
 
 private:
     std::string url_;

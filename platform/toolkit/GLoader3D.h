@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/toolkit/GObject.h"
 
 namespace plat::toolkit {
@@ -22,7 +22,7 @@ public:
     const std::string& animationName() const { return animationName_; }
     bool loop() const { return loop_; }
     bool playing = true;
-    Color color = Color::White();
+    engine::Color color = engine::Color::white();
 
     // Shows the skeleton and plays the animation on track 0 (when the name is not empty).
     void SetSkeleton(std::shared_ptr<const plat::skeleton::SkeletonData> data, const std::string& animation,

@@ -87,46 +87,46 @@ bool GObject::onStage() const {
     return false;
 }
 
-Matrix2D GObject::LocalTransform() const {
+engine::Affine2D GObject::LocalTransform() const {
     const float pw = pivot_.x * width_;
     const float ph = pivot_.y * height_;
     const float ox = pivotAsAnchor_ ? x_ - pw : x_;
     const float oy = pivotAsAnchor_ ? y_ - ph : y_;
-    Matrix2D m = Matrix2D::Translate(ox, oy);
+    engine::Affine2D m = engine::Affine2D::Translate(ox, oy);
     if (scale_.x != 1 || scale_.y != 1 || rotation_ != 0) {
-        m = m * Matrix2D::Translate(pw, ph) * Matrix2D::Rotate(rotation_) * Matrix2D::Scale(scale_.x, scale_.y) *
-            Matrix2D::Translate(-pw, -ph);
+        m = m * engine::Affine2D::Translate(pw, ph) * engine::Affine2D::Rotate(rotation_) *
+            engine::Affine2D::Scale(scale_.x, scale_.y) * engine::Affine2D::Translate(-pw, -ph);
     }
     return m;
 }
 
-bool GObject::TransformedParentToLocal(Vec2 p, Vec2& local) const {
-    const Matrix2D m = LocalTransform();
-    if (!m.Invertible()) return false;
-    local = m.Inverse().Apply(p);
+bool GObject::TransformedParentToLocal(engine::Vector2 p, engine::Vector2& local) const {
+    engine::Affine2D inverse;
+    if (!LocalTransform().TryInverse(inverse)) return false;
+    local = inverse.Apply(p);
     return true;
 }
 
-Matrix2D GObject::GlobalTransform() const {
-    Matrix2D m = LocalTransform();
+engine::Affine2D GObject::GlobalTransform() const {
+    engine::Affine2D m = LocalTransform();
     for (const GComponent* p = parent_; p; p = p->parent_) m = p->LocalTransform() * p->ChildrenTransform() * m;
     return m;
 }
 
-Vec2 GObject::LocalToGlobal(Vec2 p) const { return GlobalTransform().Apply(p); }
+engine::Vector2 GObject::LocalToGlobal(engine::Vector2 p) const { return GlobalTransform().Apply(p); }
 
-Vec2 GObject::GlobalToLocal(Vec2 p) const {
-    const Matrix2D m = GlobalTransform();
-    return m.Invertible() ? m.Inverse().Apply(p) : Vec2{};
+engine::Vector2 GObject::GlobalToLocal(engine::Vector2 p) const {
+    engine::Affine2D inverse;
+    return GlobalTransform().TryInverse(inverse) ? inverse.Apply(p) : engine::Vector2{};
 }
 
-Vec2 GObject::LocalToRoot(Vec2 p) const {
-    const Vec2 g = LocalToGlobal(p);
+engine::Vector2 GObject::LocalToRoot(engine::Vector2 p) const {
+    const engine::Vector2 g = LocalToGlobal(p);
     const float s = GRoot::inst().contentScaleFactor();
-    return s > 0 ? Vec2{g.x / s, g.y / s} : g;
+    return s > 0 ? engine::Vector2{g.x / s, g.y / s} : g;
 }
 
-Vec2 GObject::RootToLocal(Vec2 p) const {
+engine::Vector2 GObject::RootToLocal(engine::Vector2 p) const {
     const float s = GRoot::inst().contentScaleFactor();
     return GlobalToLocal({p.x * s, p.y * s});
 }
@@ -166,7 +166,7 @@ GTweener& StartTween(GObject& self, GTweener& tween, TweenProperty property) {
 
 }  // namespace
 
-GTweener& GObject::TweenMove(Vec2 end, float duration) {
+GTweener& GObject::TweenMove(engine::Vector2 end, float duration) {
     return StartTween(*this, GTween::To(xy(), end, duration), TweenProperty::XY);
 }
 GTweener& GObject::TweenMoveX(float end, float duration) {
@@ -175,13 +175,13 @@ GTweener& GObject::TweenMoveX(float end, float duration) {
 GTweener& GObject::TweenMoveY(float end, float duration) {
     return StartTween(*this, GTween::To(y_, end, duration), TweenProperty::Y);
 }
-GTweener& GObject::TweenResize(Vec2 end, float duration) {
+GTweener& GObject::TweenResize(engine::Vector2 end, float duration) {
     return StartTween(*this, GTween::To(size(), end, duration), TweenProperty::Size);
 }
 GTweener& GObject::TweenFade(float end, float duration) {
     return StartTween(*this, GTween::To(alpha_, end, duration), TweenProperty::Alpha);
 }
-GTweener& GObject::TweenScale(Vec2 end, float duration) {
+GTweener& GObject::TweenScale(engine::Vector2 end, float duration) {
     return StartTween(*this, GTween::To(scale_, end, duration), TweenProperty::Scale);
 }
 GTweener& GObject::TweenMoveOnPath(std::shared_ptr<GPath> path, float duration) {
@@ -208,9 +208,9 @@ void GObject::Dispose() {
     onTouchEnd.Clear();
 }
 
-GObject* GObject::HitTest(Vec2 local) {
+GObject* GObject::HitTest(engine::Vector2 local) {
     if (!effectiveVisible() || !touchable_) return nullptr;
-    return LocalBounds().Contains(local.x, local.y) ? this : nullptr;
+    return LocalBounds().Contains(local) ? this : nullptr;
 }
 
 }  // namespace plat::toolkit

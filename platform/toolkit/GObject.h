@@ -11,10 +11,10 @@
 
 #include "platform/toolkit/EventListener.h"
 #include "platform/toolkit/LayoutEnums.h"
-#include "platform/toolkit/Matrix2D.h"
+#include "platform/engine/Affine2D.h"
 #include "platform/toolkit/ObjectKind.h"
-#include "platform/toolkit/Rect.h"
-#include "platform/toolkit/Vec2.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
 
 namespace plat::toolkit {
 
@@ -42,25 +42,25 @@ public:
     // --- geometry (local to the parent, UI pixels, y down) -------------------------------------------
     float x() const { return x_; }
     float y() const { return y_; }
-    Vec2 xy() const { return {x_, y_}; }
+    engine::Vector2 xy() const { return {x_, y_}; }
     void SetX(float v) { SetXY(v, y_); }
     void SetY(float v) { SetXY(x_, v); }
     void SetXY(float x, float y);
-    void SetPosition(Vec2 p) { SetXY(p.x, p.y); }
+    void SetPosition(engine::Vector2 p) { SetXY(p.x, p.y); }
 
     float width() const { return width_; }
     float height() const { return height_; }
-    Vec2 size() const { return {width_, height_}; }
+    engine::Vector2 size() const { return {width_, height_}; }
     void SetWidth(float w) { SetSize(w, height_); }
     void SetHeight(float h) { SetSize(width_, h); }
     void SetSize(float w, float h);
 
     // Pivot in [0, 1] of the size; scale and rotation turn about it. With pivotAsAnchor the position names
     // where the pivot lies in the parent, otherwise where the top-left corner lies.
-    Vec2 pivot() const { return pivot_; }
+    engine::Vector2 pivot() const { return pivot_; }
     bool pivotAsAnchor() const { return pivotAsAnchor_; }
     void SetPivot(float px, float py, bool asAnchor = false);
-    Vec2 scale() const { return scale_; }
+    engine::Vector2 scale() const { return scale_; }
     void SetScale(float sx, float sy) { scale_ = {sx, sy}; }
     float rotation() const { return rotation_; }
     void SetRotation(float degrees) { rotation_ = degrees; }
@@ -90,10 +90,10 @@ public:
 
     // --- conversion ----------------------------------------------------------------------------------
     // Local to parent space.
-    Matrix2D LocalTransform() const;
+    engine::Affine2D LocalTransform() const;
     // A point of the parent's content space in this object's local space; false when the transform is
     // degenerate (zero scale). Cheap for the common unscaled, unrotated object.
-    bool ParentToLocal(Vec2 parentPoint, Vec2& local) const {
+    bool ParentToLocal(engine::Vector2 parentPoint, engine::Vector2& local) const {
         if (scale_.x == 1 && scale_.y == 1 && rotation_ == 0) {
             local = {parentPoint.x - (pivotAsAnchor_ ? x_ - pivot_.x * width_ : x_),
                      parentPoint.y - (pivotAsAnchor_ ? y_ - pivot_.y * height_ : y_)};
@@ -102,12 +102,12 @@ public:
         return TransformedParentToLocal(parentPoint, local);
     }
     // Local to global (screen pixels, the UI root's scale included).
-    Matrix2D GlobalTransform() const;
-    Vec2 LocalToGlobal(Vec2 p) const;
-    Vec2 GlobalToLocal(Vec2 p) const;
+    engine::Affine2D GlobalTransform() const;
+    engine::Vector2 LocalToGlobal(engine::Vector2 p) const;
+    engine::Vector2 GlobalToLocal(engine::Vector2 p) const;
     // UI-root space: global divided by the root's scale.
-    Vec2 LocalToRoot(Vec2 p) const;
-    Vec2 RootToLocal(Vec2 p) const;
+    engine::Vector2 LocalToRoot(engine::Vector2 p) const;
+    engine::Vector2 RootToLocal(engine::Vector2 p) const;
 
     // --- gears and relations -------------------------------------------------------------------------
     Gear* GetGear(int type) const;
@@ -127,12 +127,12 @@ public:
     // --- tweens (ended without their completion callbacks when the object is disposed) ---------------
     // The target id under which tweens of the tween engine animate this object; disposal kills them.
     std::uint64_t tweenTarget() const;
-    GTweener& TweenMove(Vec2 end, float duration);
+    GTweener& TweenMove(engine::Vector2 end, float duration);
     GTweener& TweenMoveX(float end, float duration);
     GTweener& TweenMoveY(float end, float duration);
-    GTweener& TweenResize(Vec2 end, float duration);
+    GTweener& TweenResize(engine::Vector2 end, float duration);
     GTweener& TweenFade(float end, float duration);
-    GTweener& TweenScale(Vec2 end, float duration);
+    GTweener& TweenScale(engine::Vector2 end, float duration);
     // Moves along a path, the path's points being positions in the parent.
     GTweener& TweenMoveOnPath(std::shared_ptr<GPath> path, float duration);
 
@@ -144,13 +144,13 @@ public:
 
     // Topmost touchable object at a point in this object's local space, or null. Visibility, touchability
     // and clipping are tested here; opacity by components.
-    virtual GObject* HitTest(Vec2 local);
+    virtual GObject* HitTest(engine::Vector2 local);
 
     // Bounds in local space.
-    Rect LocalBounds() const { return {0, 0, width_, height_}; }
+    engine::Rect LocalBounds() const { return {0, 0, width_, height_}; }
 
 protected:
-    bool TransformedParentToLocal(Vec2 parentPoint, Vec2& local) const;
+    bool TransformedParentToLocal(engine::Vector2 parentPoint, engine::Vector2& local) const;
     virtual void HandleSizeChanged() {}
     virtual void HandlePositionChanged() {}
 
@@ -160,9 +160,9 @@ private:
     friend class Gear;
 
     float x_ = 0, y_ = 0, width_ = 0, height_ = 0;
-    Vec2 pivot_;
+    engine::Vector2 pivot_;
     bool pivotAsAnchor_ = false;
-    Vec2 scale_{1, 1};
+    engine::Vector2 scale_{1, 1};
     float rotation_ = 0;
     bool visible_ = true;
     bool gearVisible_ = true;

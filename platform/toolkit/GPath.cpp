@@ -4,13 +4,13 @@
 
 namespace plat::toolkit {
 
-void GPath::Create(std::vector<Vec2> points) {
+void GPath::Create(std::vector<engine::Vector2> points) {
     points_ = std::move(points);
     spline_.reset();
     if (points_.empty()) return;
-    std::vector<plat::tween::Vector3> spline;
+    std::vector<plat::engine::Vector3> spline;
     spline.reserve(points_.size());
-    for (const Vec2& p : points_) spline.push_back({p.x, p.y, 0});
+    for (const engine::Vector2& p : points_) spline.push_back({p.x, p.y, 0});
     spline_ = std::make_shared<plat::tween::SplinePath>(std::move(spline));
 }
 
@@ -18,9 +18,9 @@ void GPath::Clear() { Create({}); }
 
 float GPath::length() const { return spline_ ? spline_->Length() : 0.0f; }
 
-Vec2 GPath::PointAt(float t) const {
+engine::Vector2 GPath::PointAt(float t) const {
     if (!spline_) return {};
-    const plat::tween::Vector3 p = spline_->PointAtFraction(t);
+    const plat::engine::Vector3 p = spline_->PointAtFraction(t);
     return {p.x, p.y};
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/toolkit/Vec2.h"
+#include "platform/engine/Vector2.h"
 
 namespace plat::tween {
 class SplinePath;
@@ -15,19 +15,19 @@ namespace plat::toolkit {
 class GPath {
 public:
     GPath() = default;
-    explicit GPath(std::vector<Vec2> points) { Create(std::move(points)); }
+    explicit GPath(std::vector<engine::Vector2> points) { Create(std::move(points)); }
 
-    void Create(std::vector<Vec2> points);
+    void Create(std::vector<engine::Vector2> points);
     void Clear();
     bool empty() const { return points_.empty(); }
-    const std::vector<Vec2>& points() const { return points_; }
+    const std::vector<engine::Vector2>& points() const { return points_; }
     float length() const;
 
     // The point at t in [0, 1] of the path's length: t = 0 is the first point, t = 1 the last.
-    Vec2 PointAt(float t) const;
+    engine::Vector2 PointAt(float t) const;
 
 private:
-    std::vector<Vec2> points_;
+    std::vector<engine::Vector2> points_;
     std::shared_ptr<const plat::tween::SplinePath> spline_;
 };
 

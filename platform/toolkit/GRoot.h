@@ -17,7 +17,7 @@ public:
 
     // The screen in pixels (the backend sets it at start and on every resize).
     void SetScreenSize(float width, float height);
-    Vec2 screenSize() const { return screen_; }
+    engine::Vector2 screenSize() const { return screen_; }
     // MatchWidthOrHeight fits the whole design on the screen (the smaller of the two ratios).
     void SetContentScaleFactor(float designWidth, float designHeight,
                                ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
@@ -33,8 +33,8 @@ public:
 private:
     void UpdateScale();
 
-    Vec2 screen_{1080, 1920};
-    Vec2 design_{1080, 1920};
+    engine::Vector2 screen_{1080, 1920};
+    engine::Vector2 design_{1080, 1920};
     ScreenMatchMode mode_ = ScreenMatchMode::MatchWidthOrHeight;
 };
 

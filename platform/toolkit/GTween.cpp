@@ -41,7 +41,7 @@ GTweener& GTween::To(float start, float end, float duration) {
     return To({start, 0, 0, 0}, {end, 0, 0, 0}, duration);
 }
 
-GTweener& GTween::To(Vec2 start, Vec2 end, float duration) {
+GTweener& GTween::To(engine::Vector2 start, engine::Vector2 end, float duration) {
     return To({start.x, start.y, 0, 0}, {end.x, end.y, 0, 0}, duration);
 }
 

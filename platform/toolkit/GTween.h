@@ -13,7 +13,7 @@ namespace plat::toolkit {
 class GTween {
 public:
     static GTweener& To(float start, float end, float duration);
-    static GTweener& To(Vec2 start, Vec2 end, float duration);
+    static GTweener& To(engine::Vector2 start, engine::Vector2 end, float duration);
     static GTweener& To(const std::array<float, 4>& start, const std::array<float, 4>& end, float duration);
     // A timer-like tween of no value: only its completion matters.
     static GTweener& DelayedCall(float delay);

@@ -58,7 +58,7 @@ void GTweener::Apply(float progress) {
         const auto target = target_.lock();
         if (!target || target->isDisposed()) return;
         if (path_) {
-            const Vec2 p = path_->PointAt(value_[0]);
+            const engine::Vector2 p = path_->PointAt(value_[0]);
             target->SetXY(p.x, p.y);
         } else {
             switch (property_) {

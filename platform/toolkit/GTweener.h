@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/toolkit/EaseType.h"
-#include "platform/toolkit/Vec2.h"
+#include "platform/engine/Vector2.h"
 #include "platform/tween/Tween.h"
 
 namespace plat::toolkit {
@@ -33,7 +33,7 @@ public:
 
     const std::array<float, 4>& value() const { return value_; }
     float floatValue() const { return value_[0]; }
-    Vec2 vecValue() const { return {value_[0], value_[1]}; }
+    engine::Vector2 vecValue() const { return {value_[0], value_[1]}; }
     float normalizedTime() const { return progress_; }
     bool completed() const { return ended_; }
     GObject* target() const;

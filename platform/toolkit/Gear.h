@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/toolkit/Vec2.h"
+#include "platform/engine/Vector2.h"
 
 namespace plat::toolkit {
 
@@ -19,7 +19,7 @@ public:
     enum Type { Display = 0, XY = 1, Look = 2 };
 
     struct Value {
-        Vec2 xy;
+        engine::Vector2 xy;
         float alpha = 1;
         bool touchable = true;
     };

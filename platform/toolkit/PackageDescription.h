@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/toolkit/EaseType.h"
 #include "platform/toolkit/LayoutEnums.h"
 #include "platform/toolkit/ObjectKind.h"
-#include "platform/toolkit/Rect.h"
-#include "platform/toolkit/Vec2.h"
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector2.h"
 
 namespace plat::toolkit {
 
@@ -27,7 +27,7 @@ struct GearDesc {
     std::vector<std::string> pages;  // Display: the pages on which the object shows
     struct PageValue {
         std::string page;
-        Vec2 xy;
+        engine::Vector2 xy;
         float alpha = 1;
         bool touchable = true;
     };
@@ -68,11 +68,11 @@ struct ListItemDesc {
 struct ChildDesc {
     ObjectKind kind = ObjectKind::Component;
     std::string name;
-    Vec2 xy;
-    Vec2 size;
-    Vec2 pivot;
+    engine::Vector2 xy;
+    engine::Vector2 size;
+    engine::Vector2 pivot;
     bool pivotAsAnchor = false;
-    Vec2 scale{1, 1};
+    engine::Vector2 scale{1, 1};
     float rotation = 0;
     float alpha = 1;
     bool visible = true;
@@ -83,17 +83,17 @@ struct ChildDesc {
     // component, button, label, list item: the item it is an instance of ("ui://" address or item id)
     std::string src;
     // image
-    Color color = Color::White();
+    engine::Color color = engine::Color::white();
     // graph
     ShapeType shape = ShapeType::None;
-    Color fillColor = Color::White();
-    Color lineColor = Color::Black();
+    engine::Color fillColor = engine::Color::white();
+    engine::Color lineColor = engine::Color::black();
     float lineSize = 0;
     // text field, and the title of a button or label
     std::string text;
     std::string font;
     int fontSize = 24;
-    Color textColor = Color::Black();
+    engine::Color textColor = engine::Color::black();
     AlignType align = AlignType::Left;
     VertAlignType verticalAlign = VertAlignType::Top;
     bool singleLine = false;
@@ -123,7 +123,7 @@ struct ChildDesc {
 struct ComponentDesc {
     // Which kind the toolkit builds for an instance: Component, Button or Label.
     ObjectKind extension = ObjectKind::Component;
-    Vec2 size;
+    engine::Vector2 size;
     bool opaque = true;
     OverflowType overflow = OverflowType::Visible;
     std::vector<ControllerDesc> controllers;
@@ -141,7 +141,7 @@ struct ItemDesc {
     std::string file;  // image or font file inside the resource bundle
     int width = 0;
     int height = 0;
-    std::optional<Rect> scale9Grid;
+    std::optional<engine::Rect> scale9Grid;
     ComponentDesc component;
 };
 

@@ -97,13 +97,13 @@ public:
         return out;
     }
 
-    Color ColorValue(const char* key, Color fallback) {
+    engine::Color ColorValue(const char* key, engine::Color fallback) {
         if (!Has(key)) {
             Take(key);
             return fallback;
         }
         const std::string text = Str(key);
-        const auto c = Color::Parse(text);
+        const auto c = engine::Color::Parse(text);
         if (!c) Fail(where_, std::string("'") + key + "' must be a colour #rrggbb or #rrggbbaa");
         return *c;
     }
@@ -206,19 +206,19 @@ ChildDesc ReadChild(const json& value, const std::string& where) {
             break;
         case ObjectKind::Image:
             c.src = f.Str("src", std::nullopt);
-            c.color = f.ColorValue("color", Color::White());
+            c.color = f.ColorValue("color", engine::Color::white());
             break;
         case ObjectKind::Graph:
             c.shape = f.Enum("shape", schema::kShapes, ShapeType::None);
-            c.fillColor = f.ColorValue("fillColor", Color::White());
-            c.lineColor = f.ColorValue("lineColor", Color::Black());
+            c.fillColor = f.ColorValue("fillColor", engine::Color::white());
+            c.lineColor = f.ColorValue("lineColor", engine::Color::black());
             c.lineSize = f.Num("lineSize", 0, 0, 1000);
             break;
         case ObjectKind::TextField:
             c.text = f.Str("text");
             c.font = f.Str("font");
             c.fontSize = f.Int("fontSize", 24, 1, 1000);
-            c.textColor = f.ColorValue("textColor", Color::Black());
+            c.textColor = f.ColorValue("textColor", engine::Color::black());
             c.align = f.Enum("align", schema::kAligns, AlignType::Left);
             c.verticalAlign = f.Enum("verticalAlign", schema::kVertAligns, VertAlignType::Top);
             c.singleLine = f.Bool("singleLine", false);
@@ -228,7 +228,7 @@ ChildDesc ReadChild(const json& value, const std::string& where) {
             c.fill = f.Enum("fill", schema::kFills, FillType::None);
             c.align = f.Enum("align", schema::kAligns, AlignType::Left);
             c.verticalAlign = f.Enum("verticalAlign", schema::kVertAligns, VertAlignType::Top);
-            c.color = f.ColorValue("color", Color::White());
+            c.color = f.ColorValue("color", engine::Color::white());
             break;
         case ObjectKind::SkeletonLoader:
             c.url = f.Str("url");
@@ -439,7 +439,7 @@ PackageDescription PackageReader::Read(std::string_view text) {
                 if (!std::isfinite(dv) || dv < 0 || dv > 16384) Fail(k.where(), "'scale9Grid' is out of range");
                 v[g] = static_cast<float>(dv);
             }
-            item.scale9Grid = Rect{v[0], v[1], v[2], v[3]};
+            item.scale9Grid = engine::Rect{v[0], v[1], v[2], v[3]};
         }
         if (item.type == PackageItemType::Component) {
             if (!k.Has("component")) Fail(k.where(), "a component item needs 'component'");

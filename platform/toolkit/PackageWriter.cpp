@@ -12,7 +12,7 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-std::string ColorText(const Color& c) {
+std::string ColorText(const engine::Color& c) {
     auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));

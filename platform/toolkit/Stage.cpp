@@ -18,7 +18,8 @@ std::vector<std::weak_ptr<GObject>> ChainOf(GObject* target) {
     return chain;
 }
 
-void RaiseOnChain(const std::vector<std::weak_ptr<GObject>>& chain, EventListener GObject::*event, Vec2 position) {
+void RaiseOnChain(const std::vector<std::weak_ptr<GObject>>& chain, EventListener GObject::*event,
+                  engine::Vector2 position) {
     EventContext context;
     context.position = position;
     for (const auto& weak : chain) {
@@ -37,7 +38,7 @@ Stage& Stage::inst() {
     return stage;
 }
 
-void Stage::QueuePointer(PointerAction action, Vec2 position) { queue_.emplace_back(action, position); }
+void Stage::QueuePointer(PointerAction action, engine::Vector2 position) { queue_.emplace_back(action, position); }
 
 void Stage::ProcessEvents() {
     while (!queue_.empty()) {
@@ -47,9 +48,9 @@ void Stage::ProcessEvents() {
     }
 }
 
-GObject* Stage::HitTest(Vec2 global) const {
+GObject* Stage::HitTest(engine::Vector2 global) const {
     GRoot& root = GRoot::inst();
-    Vec2 local;
+    engine::Vector2 local;
     if (!root.ParentToLocal(global, local)) return nullptr;
     GObject* hit = root.HitTest(local);
     return hit == &root ? nullptr : hit;
@@ -57,7 +58,7 @@ GObject* Stage::HitTest(Vec2 global) const {
 
 GObject* Stage::touchTarget() const { return HitTest(touchPosition()); }
 
-void Stage::DispatchPointer(PointerAction action, Vec2 position) {
+void Stage::DispatchPointer(PointerAction action, engine::Vector2 position) {
     pointer_ = position;
     EventContext stageContext;
     stageContext.position = position;

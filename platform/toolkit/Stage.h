@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/toolkit/EventListener.h"
-#include "platform/toolkit/Vec2.h"
+#include "platform/engine/Vector2.h"
 
 namespace plat::toolkit {
 
@@ -23,24 +23,24 @@ public:
     enum class PointerAction { Down, Move, Up };
 
     // Backend side: positions are global (screen) pixels, y down.
-    void QueuePointer(PointerAction action, Vec2 position);
+    void QueuePointer(PointerAction action, engine::Vector2 position);
     // Dispatches the queued events (GRoot::Advance calls it).
     void ProcessEvents();
     // Dispatches one event at once (tests and the queue).
-    void DispatchPointer(PointerAction action, Vec2 position);
+    void DispatchPointer(PointerAction action, engine::Vector2 position);
 
-    Vec2 touchPosition() const { return pointerSource_ ? pointerSource_() : pointer_; }
+    engine::Vector2 touchPosition() const { return pointerSource_ ? pointerSource_() : pointer_; }
     bool touchDown() const { return down_; }
     // The UI object under the pointer now (null when only the stage is there).
     GObject* touchTarget() const;
     // Whether a UI object other than the stage is under the pointer.
     bool isTouchOnUI() const { return touchTarget() != nullptr; }
     // The object under a global point, or null.
-    GObject* HitTest(Vec2 global) const;
+    GObject* HitTest(engine::Vector2 global) const;
 
     // Where the pointer is now, when something other than the dispatched events knows better (the engine's
     // input, read before the UI step of the frame has dispatched this frame's events).
-    void SetPointerSource(std::function<Vec2()> source) { pointerSource_ = std::move(source); }
+    void SetPointerSource(std::function<engine::Vector2()> source) { pointerSource_ = std::move(source); }
 
     // Stops the click of the current press (a list that started scrolling calls it).
     void CancelClick() { clickCancelled_ = true; }
@@ -53,9 +53,9 @@ public:
     void Reset();
 
 private:
-    std::deque<std::pair<PointerAction, Vec2>> queue_;
-    std::function<Vec2()> pointerSource_;
-    Vec2 pointer_;
+    std::deque<std::pair<PointerAction, engine::Vector2>> queue_;
+    std::function<engine::Vector2()> pointerSource_;
+    engine::Vector2 pointer_;
     bool down_ = false;
     bool clickCancelled_ = false;
     std::vector<std::weak_ptr<GObject>> pressChain_;

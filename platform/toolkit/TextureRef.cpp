@@ -16,7 +16,7 @@ std::shared_ptr<const plat::engine::Texture2D> TextureRef::LoadTexture() const {
 }
 
 TextureRef TextureRef::FromTexture(std::shared_ptr<const plat::engine::Texture2D> texture, std::string name,
-                                   Rect region) {
+                                   engine::Rect region) {
     TextureRef t;
     t.address = std::move(name);
     if (!texture) return t;
@@ -24,7 +24,7 @@ TextureRef TextureRef::FromTexture(std::shared_ptr<const plat::engine::Texture2D
     t.height = texture->height;
     t.region = region.width > 0 && region.height > 0
                    ? region
-                   : Rect{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+                   : engine::Rect{0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     t.native = std::move(texture);
     return t;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/engine/Texture2D.h"
-#include "platform/toolkit/Rect.h"
+#include "platform/engine/Rect.h"
 
 namespace plat::toolkit {
 
@@ -23,8 +23,8 @@ struct TextureRef {
     std::shared_ptr<const plat::engine::Texture2D> native;  // an engine texture the game supplies
     int width = 0;
     int height = 0;
-    Rect region;             // the part of the texture to show, in its pixels
-    std::optional<Rect> scale9Grid;
+    engine::Rect region;             // the part of the texture to show, in its pixels
+    std::optional<engine::Rect> scale9Grid;
 
     bool empty() const { return address.empty() && !native; }
     // The encoded image bytes of a package image (PNG), or nothing.
@@ -33,7 +33,7 @@ struct TextureRef {
     std::shared_ptr<const plat::engine::Texture2D> LoadTexture() const;
     // A reference showing the region of an engine texture (the whole texture when the region is empty).
     static TextureRef FromTexture(std::shared_ptr<const plat::engine::Texture2D> texture, std::string name = {},
-                                  Rect region = {});
+                                  engine::Rect region = {});
 };
 
 }  // namespace plat::toolkit

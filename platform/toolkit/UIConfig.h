@@ -1,12 +1,12 @@
 #pragma once
 // The toolkit's global settings, set by the game at start-up and by the sound setting.
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 
 namespace plat::toolkit {
 
 struct UIConfig {
     // Colour of the toolkit's modal layer behind modal windows.
-    static inline Color modalLayerColor{0, 0, 0, 0.4f};
+    static inline engine::Color modalLayerColor{0, 0, 0, 0.4f};
     // Whether clicking a window brings it in front of its siblings.
     static inline bool bringWindowToFrontOnClick = true;
     // Whether the toolkit unloads a package's resource bundle itself when the package is removed. Off when

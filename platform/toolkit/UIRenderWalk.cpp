@@ -7,10 +7,10 @@
 namespace plat::toolkit {
 namespace {
 
-void WalkChildren(const GComponent& parent, const Matrix2D& parentTransform, float parentAlpha,
-                  const std::optional<Rect>& parentClip, int depth,
+void WalkChildren(const GComponent& parent, const engine::Affine2D& parentTransform, float parentAlpha,
+                  const std::optional<engine::Rect>& parentClip, int depth,
                   const std::function<void(const RenderNode&)>& visit) {
-    const Matrix2D childrenBase = parentTransform * parent.ChildrenTransform();
+    const engine::Affine2D childrenBase = parentTransform * parent.ChildrenTransform();
     for (const auto& child : parent.children()) {
         if (!child->effectiveVisible()) continue;
         RenderNode node;
@@ -22,9 +22,9 @@ void WalkChildren(const GComponent& parent, const Matrix2D& parentTransform, flo
         node.depth = depth;
         visit(node);
         if (const auto* component = dynamic_cast<const GComponent*>(child.get())) {
-            std::optional<Rect> clip = parentClip;
+            std::optional<engine::Rect> clip = parentClip;
             if (component->clipsChildren()) {
-                const Rect own = node.transform.Bounds(component->width(), component->height());
+                const engine::Rect own = node.transform.Bounds(component->width(), component->height());
                 clip = clip ? Intersection(*clip, own) : own;
             }
             WalkChildren(*component, node.transform, node.alpha, clip, depth + 1, visit);

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/toolkit/Matrix2D.h"
+#include "platform/engine/Affine2D.h"
 #include "platform/toolkit/ObjectKind.h"
-#include "platform/toolkit/Rect.h"
+#include "platform/engine/Rect.h"
 
 namespace plat::toolkit {
 
@@ -20,9 +20,9 @@ class GComponent;
 struct RenderNode {
     const GObject* object = nullptr;
     ObjectKind kind = ObjectKind::Component;
-    Matrix2D transform;
+    engine::Affine2D transform;
     float alpha = 1;
-    std::optional<Rect> clip;  // screen pixels; nothing outside it is drawn
+    std::optional<engine::Rect> clip;  // screen pixels; nothing outside it is drawn
     int depth = 0;             // 0 for the root's children
 };
 

@@ -48,24 +48,24 @@ struct Walk {
 
     // shown: every parent is shown and the alpha down the tree is above 0; clip: the screen and every
     // clipping parent, in global pixels.
-    void Children(const GComponent& parent, const Matrix2D& parentTransform, bool shown, float alpha,
-                  const Rect& clip) {
-        const Matrix2D base = parentTransform * parent.ChildrenTransform();
+    void Children(const GComponent& parent, const engine::Affine2D& parentTransform, bool shown, float alpha,
+                  const engine::Rect& clip) {
+        const engine::Affine2D base = parentTransform * parent.ChildrenTransform();
         for (const auto& child : parent.children()) {
-            const Matrix2D transform = base * child->LocalTransform();
+            const engine::Affine2D transform = base * child->LocalTransform();
             const bool childShown = shown && child->effectiveVisible();
             const float childAlpha = alpha * child->alpha();
-            const Rect visiblePart = Intersection(transform.Bounds(child->width(), child->height()), clip);
+            const engine::Rect visiblePart = Intersection(transform.Bounds(child->width(), child->height()), clip);
             if (NamedBy(*child, path, root)) Consider(*child, childShown && childAlpha > 0, visiblePart);
             if (const auto* component = dynamic_cast<const GComponent*>(child.get())) {
-                const Rect childClip =
+                const engine::Rect childClip =
                     component->clipsChildren() ? Intersection(clip, transform.Bounds(child->width(), child->height())) : clip;
                 Children(*component, transform, childShown, childAlpha, childClip);
             }
         }
     }
 
-    void Consider(const GObject& object, bool shown, const Rect& visiblePart) {
+    void Consider(const GObject& object, bool shown, const engine::Rect& visiblePart) {
         NamedTarget target;
         target.center = {visiblePart.x + visiblePart.width / 2, visiblePart.y + visiblePart.height / 2};
         target.visible = shown && visiblePart.width > 0 && visiblePart.height > 0;
@@ -83,9 +83,10 @@ struct Walk {
 std::optional<NamedTarget> UITargets::Find(const NamedTargetPath& path) {
     if (path.empty()) return std::nullopt;
     GRoot& root = GRoot::inst();
-    const Vec2 screen = root.screenSize();
+    const engine::Vector2 screen = root.screenSize();
     Walk walk{path, root, std::nullopt};
-    walk.Children(root, root.GlobalTransform(), root.effectiveVisible(), root.alpha(), Rect{0, 0, screen.x, screen.y});
+    walk.Children(root, root.GlobalTransform(), root.effectiveVisible(), root.alpha(),
+                  engine::Rect{0, 0, screen.x, screen.y});
     return walk.best;
 }
 

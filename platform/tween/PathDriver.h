@@ -11,7 +11,7 @@ namespace plat::tween {
 
 class PathDriver final : public TweenDriver {
 public:
-    PathDriver(std::shared_ptr<const SplinePath> path, std::function<void(const Vector3&)> setter)
+    PathDriver(std::shared_ptr<const SplinePath> path, std::function<void(const engine::Vector3&)> setter)
         : path_(std::move(path)), setter_(std::move(setter)) {}
 
     void Capture() override {}
@@ -19,7 +19,7 @@ public:
 
 private:
     std::shared_ptr<const SplinePath> path_;
-    std::function<void(const Vector3&)> setter_;
+    std::function<void(const engine::Vector3&)> setter_;
 };
 
 }  // namespace plat::tween

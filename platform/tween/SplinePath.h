@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/tween/Vector3.h"
+#include "platform/engine/Vector3.h"
 
 namespace plat::tween {
 
@@ -13,22 +13,22 @@ class SplinePath {
 public:
     // samplesPerSegment sets how finely the length table follows the curve; more is smoother and slower to
     // build. Throws ArgumentException without points or with a non-finite coordinate.
-    explicit SplinePath(std::vector<Vector3> points, int samplesPerSegment = 16);
+    explicit SplinePath(std::vector<engine::Vector3> points, int samplesPerSegment = 16);
 
-    const std::vector<Vector3>& Points() const { return points_; }
+    const std::vector<engine::Vector3>& Points() const { return points_; }
     float Length() const { return lengths_.empty() ? 0.0f : lengths_.back(); }
 
     // The point at the given distance from the start along the curve (clamped to [0, Length()]).
-    Vector3 PointAtDistance(float distance) const;
+    engine::Vector3 PointAtDistance(float distance) const;
     // The point at a fraction of the length (0 the first point, 1 the last), so at constant speed.
-    Vector3 PointAtFraction(float fraction) const;
+    engine::Vector3 PointAtFraction(float fraction) const;
     // The point at spline parameter u in [0, segments], without speed correction.
-    Vector3 PointAtParameter(float u) const;
+    engine::Vector3 PointAtParameter(float u) const;
 
 private:
     std::size_t SegmentCount() const { return points_.size() - 1; }
 
-    std::vector<Vector3> points_;
+    std::vector<engine::Vector3> points_;
     std::vector<float> parameters_;  // spline parameter of each table entry
     std::vector<float> lengths_;     // arc length from the start at each table entry
 };

@@ -366,7 +366,7 @@ Tween TweenManager::Create(std::unique_ptr<TweenDriver> driver, float duration) 
     return Tween(ref.slot, ref.generation);
 }
 
-Tween TweenManager::ToPath(std::shared_ptr<const SplinePath> path, std::function<void(const Vector3&)> setter,
+Tween TweenManager::ToPath(std::shared_ptr<const SplinePath> path, std::function<void(const engine::Vector3&)> setter,
                            float duration) {
     if (!path) throw engine::ArgumentNullException("TweenManager::ToPath needs a path");
     return Create(std::make_unique<PathDriver>(std::move(path), std::move(setter)), duration);

@@ -57,7 +57,7 @@ public:
                       duration);
     }
     // Moves a position along the path from its first point to its last at constant speed.
-    static Tween ToPath(std::shared_ptr<const SplinePath> path, std::function<void(const Vector3&)> setter,
+    static Tween ToPath(std::shared_ptr<const SplinePath> path, std::function<void(const engine::Vector3&)> setter,
                         float duration);
     static Sequence CreateSequence();
 

@@ -2,7 +2,7 @@
 // UI objects made in code for tests that need a small tree without a package.
 #include <memory>
 
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
 
@@ -22,7 +22,7 @@ inline std::shared_ptr<plat::toolkit::GGraph> Shape(const char* name, float x, f
     auto g = std::make_shared<plat::toolkit::GGraph>();
     g->name = name;
     g->SetXY(x, y);
-    g->DrawRect(w, h, 0, plat::toolkit::Color::Black(), plat::toolkit::Color::White());
+    g->DrawRect(w, h, 0, plat::engine::Color::black(), plat::engine::Color::white());
     return g;
 }
 

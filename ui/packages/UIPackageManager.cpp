@@ -66,7 +66,7 @@ void UIPackageManager::Init() {
 }
 
 void UIPackageManager::ApplyToolkitSettings() {
-    plat::toolkit::UIConfig::modalLayerColor = plat::toolkit::Color{0, 0, 0, 0.7f};
+    plat::toolkit::UIConfig::modalLayerColor = plat::engine::Color{0, 0, 0, 0.7f};
     // Bundles stay under the asset-bundle manager, which counts their holders.
     plat::toolkit::UIConfig::packageBundleUnloading = false;
     plat::toolkit::UIConfig::bringWindowToFrontOnClick = false;
@@ -270,10 +270,10 @@ plat::engine::Vector3 UIPackageManager::UIToWorld(plat::engine::Vector3 ui) {
     return world;
 }
 
-plat::toolkit::Vec2 UIPackageManager::GetGlobalPosition(const plat::toolkit::GObject& object, bool centre) {
+plat::engine::Vector2 UIPackageManager::GetGlobalPosition(const plat::toolkit::GObject& object, bool centre) {
     if (!object.parent()) return object.LocalToGlobal({0, 0});
-    plat::toolkit::Vec2 position = centre ? plat::toolkit::Vec2{object.width() / 2, object.height() / 2}
-                                          : plat::toolkit::Vec2{0, 0};
+    plat::engine::Vector2 position = centre ? plat::engine::Vector2{object.width() / 2, object.height() / 2}
+                                          : plat::engine::Vector2{0, 0};
     const plat::toolkit::GObject* current = &object;
     const plat::toolkit::GComponent* root = &plat::toolkit::GRoot::inst();
     while (current && current != root) {

@@ -65,7 +65,7 @@ public:
     void RemovePackage(const std::string& name, bool force);
     static plat::engine::Vector3 WorldToUI(plat::engine::Vector3 world);
     static plat::engine::Vector3 UIToWorld(plat::engine::Vector3 ui);
-    static plat::toolkit::Vec2 GetGlobalPosition(const plat::toolkit::GObject& object, bool centre);
+    static plat::engine::Vector2 GetGlobalPosition(const plat::toolkit::GObject& object, bool centre);
 
 private:
     bool IsPreloaded(const std::string& name) const;

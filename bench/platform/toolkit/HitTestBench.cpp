@@ -17,13 +17,13 @@ using namespace plat::toolkit;
 namespace {
 
 struct FlatObject {
-    Rect global;
+    plat::engine::Rect global;
     const GObject* object;
 };
 
 struct Scene {
     std::vector<FlatObject> flat;  // in drawing order
-    std::vector<Vec2> points;
+    std::vector<plat::engine::Vector2> points;
 };
 
 Scene& BuildScene() {
@@ -47,10 +47,10 @@ Scene& BuildScene() {
             ++count;
             for (int i = 0; i < 24; ++i) {
                 auto g = std::make_shared<GGraph>();
-                g->DrawRect(size(rng), size(rng), 0, Color::Black(), Color::White());
+                g->DrawRect(size(rng), size(rng), 0, plat::engine::Color::black(), plat::engine::Color::white());
                 g->SetXY(pos(rng), pos(rng) * 1.8f);
                 panel->AddChild(g);
-                const Vec2 o = g->LocalToGlobal({0, 0});
+                const plat::engine::Vector2 o = g->LocalToGlobal({0, 0});
                 s.flat.push_back({{o.x, o.y, g->width(), g->height()}, g.get()});
                 ++count;
             }
@@ -63,9 +63,9 @@ Scene& BuildScene() {
     return scene;
 }
 
-const GObject* FlatHit(const Scene& s, Vec2 p) {
+const GObject* FlatHit(const Scene& s, plat::engine::Vector2 p) {
     for (auto it = s.flat.rbegin(); it != s.flat.rend(); ++it)
-        if (it->global.Contains(p.x, p.y)) return it->object;
+        if (it->global.Contains(p)) return it->object;
     return nullptr;
 }
 
@@ -79,7 +79,7 @@ BENCHMARK(BM_HitTest_PlainLoopBaseline);
 void BM_HitTest_Tree500(benchmark::State& state) {
     Scene& s = BuildScene();
     // Both must agree, or the comparison means nothing.
-    for (const Vec2& p : s.points)
+    for (const plat::engine::Vector2& p : s.points)
         if (Stage::inst().HitTest(p) != FlatHit(s, p)) state.SkipWithError("tree and baseline disagree");
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(Stage::inst().HitTest(s.points[i++ & 1023]));

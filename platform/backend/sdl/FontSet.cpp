@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/Exceptions.h"
 
 namespace plat::sdl {
@@ -75,7 +75,7 @@ bool FontSet::Covers(char32_t cp, CjkFace face) {
 
 std::vector<char32_t> FontSet::MissingGlyphs(const std::string& utf8, CjkFace face) {
     std::vector<char32_t> missing;
-    for (char32_t cp : DecodeUtf8(utf8)) {
+    for (char32_t cp : engine::Utf8::Decode(utf8)) {
         // Line breaks and spaces are layout, not glyphs.
         if (cp == '\n' || cp == '\r' || cp == '\t') continue;
         if (!Covers(cp, face)) missing.push_back(cp);

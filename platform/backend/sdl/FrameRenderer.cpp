@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/backend/sdl/TextBox.h"
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Ref.h"
@@ -29,11 +29,8 @@ namespace {
 
 using plat::engine::SceneObject;
 
-Colour ToColour(const plat::engine::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
-Colour ToColour(const plat::toolkit::Color& c, float alpha = 1) { return Colour{c.r, c.g, c.b, c.a * alpha}; }
-Affine ToAffine(const plat::engine::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-Affine ToAffine(const plat::toolkit::Matrix2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-Affine ToAffine(const plat::skeleton::Affine2D& m) { return Affine{m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+// A UI object's colour with the alpha its parents pass down.
+engine::Color Faded(const engine::Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
     const auto& wrapper = graph.nativeObject();
@@ -48,7 +45,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts)
 
 CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     bool han = false;
-    for (char32_t cp : DecodeUtf8(utf8)) {
+    for (char32_t cp : engine::Utf8::Decode(utf8)) {
         if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return CjkFace::Japanese;
         if ((cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
             return CjkFace::Korean;
@@ -58,7 +55,7 @@ CjkFace FrameRenderer::FaceForText(const std::string& utf8) {
     return CjkFace::Chinese;
 }
 
-void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDesign, std::vector<Item>& out,
+void FrameRenderer::CollectSprites(const SceneObject& object, const engine::Affine2D& toDesign, std::vector<Item>& out,
                                    std::size_t& order, bool skipHosted) {
     if (!object.activeInHierarchy()) return;
     if (skipHosted && hosted_.count(&object)) return;
@@ -84,9 +81,9 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDe
             h = b.height;
         }
         // Sprite space is y up; the quad is given y down, so the texture's top row lands on the top edge.
-        Affine flip = Affine::Scale(r->flipX ? -1.0f : 1.0f, r->flipY ? 1.0f : -1.0f);
-        Affine map = toDesign * ToAffine(t.localToWorldMatrix()) * flip;
-        out.push_back(Item{tex, src, RectF{x0, -(y0 + h), w, h}, map, ToColour(r->color), t.position().z,
+        engine::Affine2D flip = engine::Affine2D::Scale(r->flipX ? -1.0f : 1.0f, r->flipY ? 1.0f : -1.0f);
+        engine::Affine2D map = toDesign * t.localToWorldMatrix() * flip;
+        out.push_back(Item{tex, src, engine::Rect{x0, -(y0 + h), w, h}, map, r->color, t.position().z,
                            r->sortingOrder, order++});
     }
     for (const auto* system : object.GetComponents<plat::engine::ParticleSystem>()) {
@@ -99,13 +96,13 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const Affine& toDe
             src = SDL_Rect{static_cast<int>(s->rect.x), static_cast<int>(s->texture->height - s->rect.y - s->rect.height),
                            static_cast<int>(s->rect.width), static_cast<int>(s->rect.height)};
         // Particles live in the emitter's space (y up); each is a square about its position.
-        const Affine map = toDesign * ToAffine(t.localToWorldMatrix()) * Affine::Scale(1, -1);
+        const engine::Affine2D map = toDesign * t.localToWorldMatrix() * engine::Affine2D::Scale(1, -1);
         const float z = t.position().z;
         for (const auto& p : system->particles()) {
             const float edge = system->SizeOf(p);
             if (edge <= 0) continue;
-            out.push_back(Item{tex, src, RectF{p.position.x - edge / 2, -p.position.y - edge / 2, edge, edge}, map,
-                               ToColour(system->ColorOf(p)), z, system->sortingOrder, order++});
+            out.push_back(Item{tex, src, engine::Rect{p.position.x - edge / 2, -p.position.y - edge / 2, edge, edge},
+                               map, system->ColorOf(p), z, system->sortingOrder, order++});
         }
     }
     for (int i = 0; i < t.childCount(); ++i)
@@ -153,12 +150,12 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
     }
 
     plat::engine::Camera* camera = plat::engine::Camera::main();
-    painter.Clear(camera ? ToColour(camera->backgroundColor) : Colour{0, 0, 0, 1});
+    painter.Clear(camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
     if (camera && camera->orthographicSize > 0) {
         auto p = camera->gameObject().transform().position();
         float k = static_cast<float>(Letterbox::DesignHeight) / 2.0f / camera->orthographicSize;
         // World units (y up) to design pixels (y down), the camera's centre at the canvas centre.
-        Affine world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
+        engine::Affine2D world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
                      static_cast<float>(Letterbox::DesignHeight) / 2.0f + p.y * k};
         std::vector<Item> items;
         std::size_t order = 0;
@@ -180,8 +177,8 @@ bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {
     return font && font->name.find("Bold") != std::string::npos;
 }
 
-void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour,
-                             int align, int valign, RectF local, const Affine& m) {
+void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour,
+                             int align, int valign, engine::Rect local, const engine::Affine2D& m) {
     TextStyle style;
     style.size = size;
     style.bold = bold;
@@ -191,25 +188,25 @@ void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size
         // Unrotated: set at the object's scale, so the glyphs are rasterised at the size they appear.
         TextStyle scaled = style;
         scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * m.a)));
-        RectF box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.w * m.a, local.h * m.d};
+        engine::Rect box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.width * m.a, local.height * m.d};
         DrawTextBox(painter, cache_, text, scaled, colour, box, static_cast<VerticalAlign>(valign));
         return;
     }
     TextCache::Entry e = cache_.Get(text, style);
     if (!e.texture) return;
     float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
-    float x = align == 0 ? 0 : align == 1 ? (local.w - w) / 2 : local.w - w;
-    float y = valign == 0 ? 0 : valign == 1 ? (local.h - h) / 2 : local.h - h;
-    painter.Image(e.texture, nullptr, RectF{local.x + x, local.y + y, w, h}, m, colour);
+    float x = align == 0 ? 0 : align == 1 ? (local.width - w) / 2 : local.width - w;
+    float y = valign == 0 ? 0 : valign == 1 ? (local.height - h) / 2 : local.height - h;
+    painter.Image(e.texture, nullptr, engine::Rect{local.x + x, local.y + y, w, h}, m, colour);
 }
 
 void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float toDesign) {
     using plat::toolkit::ObjectKind;
-    const Affine m = Affine::Scale(toDesign, toDesign) * ToAffine(node.transform);
-    const RectF box{0, 0, node.object->width(), node.object->height()};
+    const engine::Affine2D m = engine::Affine2D::Scale(toDesign, toDesign) * node.transform;
+    const engine::Rect box{0, 0, node.object->width(), node.object->height()};
     bool clipped = node.clip.has_value();
     if (clipped)
-        painter.PushClip(RectF{node.clip->x * toDesign, node.clip->y * toDesign, node.clip->width * toDesign,
+        painter.PushClip(engine::Rect{node.clip->x * toDesign, node.clip->y * toDesign, node.clip->width * toDesign,
                                node.clip->height * toDesign});
     switch (node.kind) {
         case ObjectKind::Image: {
@@ -218,7 +215,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             const auto& r = image.texture.region;
             SDL_Rect src{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
             if (src.w <= 0 || src.h <= 0) SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
-            Colour c = ToColour(image.color, node.alpha);
+            engine::Color c = Faded(image.color, node.alpha);
             if (const auto& g = image.texture.scale9Grid) {
                 SliceInsets in{static_cast<int>(g->x), static_cast<int>(g->y),
                                static_cast<int>(static_cast<float>(src.w) - g->x - g->width),
@@ -239,30 +236,32 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
                 src.x = src.y = 0;
                 SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
             }
-            plat::toolkit::Rect cr = loader.contentRect();
-            RectF content{cr.x, cr.y, cr.width, cr.height};
+            engine::Rect cr = loader.contentRect();
+            engine::Rect content{cr.x, cr.y, cr.width, cr.height};
             // Content that leaves the box (a cover fill) is cut at the box.
-            bool crops = content.x < 0 || content.y < 0 || content.x + content.w > box.w || content.y + content.h > box.h;
-            if (crops && m.AxisAligned()) painter.PushClip(RectF{m.tx, m.ty, box.w * m.a, box.h * m.d});
-            painter.Image(t, &src, content, m, ToColour(loader.color, node.alpha));
+            bool crops = content.x < 0 || content.y < 0 || content.x + content.width > box.width ||
+                         content.y + content.height > box.height;
+            if (crops && m.AxisAligned()) painter.PushClip(engine::Rect{m.tx, m.ty, box.width * m.a, box.height * m.d});
+            painter.Image(t, &src, content, m, Faded(loader.color, node.alpha));
             if (crops && m.AxisAligned()) painter.PopClip();
             break;
         }
         case ObjectKind::Graph: {
             const auto& graph = static_cast<const plat::toolkit::GGraph&>(*node.object);
             if (graph.shape() == plat::toolkit::ShapeType::Rect) {
-                painter.FillRect(box, m, ToColour(graph.fillColor(), node.alpha));
-                if (graph.lineSize() > 0) painter.OutlineRect(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
-            } else if (graph.shape() == plat::toolkit::ShapeType::Ellipse) {
-                painter.FillEllipse(box, m, ToColour(graph.fillColor(), node.alpha));
+                painter.FillRect(box, m, Faded(graph.fillColor(), node.alpha));
                 if (graph.lineSize() > 0)
-                    painter.OutlineEllipse(box, graph.lineSize(), m, ToColour(graph.lineColor(), node.alpha));
+                    painter.OutlineRect(box, graph.lineSize(), m, Faded(graph.lineColor(), node.alpha));
+            } else if (graph.shape() == plat::toolkit::ShapeType::Ellipse) {
+                painter.FillEllipse(box, m, Faded(graph.fillColor(), node.alpha));
+                if (graph.lineSize() > 0)
+                    painter.OutlineEllipse(box, graph.lineSize(), m, Faded(graph.lineColor(), node.alpha));
             }
             if (const SceneObject* hosted = HostedObject(graph)) {
                 // Hosted objects use UI pixels with y up from the graph's origin.
                 std::vector<Item> items;
                 std::size_t order = 0;
-                CollectSprites(*hosted, m * Affine::Scale(1, -1), items, order, false);
+                CollectSprites(*hosted, m * engine::Affine2D::Scale(1, -1), items, order, false);
                 for (Item& i : items) i.colour.a *= node.alpha;
                 DrawItems(painter, items);
             }
@@ -271,7 +270,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
         case ObjectKind::TextField: {
             const auto& field = static_cast<const plat::toolkit::GTextField&>(*node.object);
             DrawText(painter, field.displayText(), field.format.size, IsBoldFont(field.format.font),
-                     ToColour(field.format.color, node.alpha),
+                     Faded(field.format.color, node.alpha),
                      static_cast<int>(field.format.align), static_cast<int>(field.format.verticalAlign), box, m);
             break;
         }
@@ -281,13 +280,14 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             if (!skeleton) break;
             // Skeleton space is in world units, y up, with its origin at the loader's centre; one unit is
             // 100 UI pixels, as everywhere between the scene and the UI.
-            Affine base = m * Affine::Translate(box.w / 2, box.h / 2) * Affine::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
-            Colour tint = ToColour(loader.color, node.alpha);
+            engine::Affine2D base = m * engine::Affine2D::Translate(box.width / 2, box.height / 2) *
+                                    engine::Affine2D::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
+            engine::Color tint = Faded(loader.color, node.alpha);
             for (const auto& part : skeleton->Pose()) {
-                Colour c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
+                engine::Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
                          part.color.a * part.alpha * tint.a};
-                RectF local{-part.width / 2, -part.height / 2, part.width, part.height};
-                Affine pm = base * ToAffine(part.world);
+                engine::Rect local{-part.width / 2, -part.height / 2, part.width, part.height};
+                engine::Affine2D pm = base * part.world;
                 if (part.shape == plat::skeleton::PartShape::Ellipse) {
                     painter.FillEllipse(local, pm, c);
                 } else {

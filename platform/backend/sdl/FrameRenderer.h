@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/backend/sdl/Affine.h"
+#include "platform/engine/Affine2D.h"
 #include "platform/backend/sdl/EngineTextures.h"
 #include "platform/backend/sdl/FontSet.h"
 #include "platform/backend/sdl/Painter.h"
@@ -46,19 +46,19 @@ private:
     struct Item {
         SDL_Texture* texture;
         SDL_Rect source;
-        RectF local;  // in the sprite's units, y down
-        Affine map;   // sprite units (y down) to design pixels
-        Colour colour;
+        engine::Rect local;  // in the sprite's units, y down
+        engine::Affine2D map;   // sprite units (y down) to design pixels
+        engine::Color colour;
         float z;
         int sortingOrder;
         std::size_t order;
     };
-    void CollectSprites(const plat::engine::SceneObject& object, const Affine& toDesign, std::vector<Item>& out,
-                        std::size_t& order, bool skipHosted);
+    void CollectSprites(const plat::engine::SceneObject& object, const engine::Affine2D& toDesign,
+                        std::vector<Item>& out, std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
-    void DrawText(Painter& painter, const std::string& text, int size, bool bold, Colour colour, int align, int valign,
-                  RectF local, const Affine& m);
+    void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
+                  int valign, engine::Rect local, const engine::Affine2D& m);
     static bool IsBoldFont(const std::string& fontOrAlias);
     // What a particle system without a sprite draws.
     static std::shared_ptr<plat::engine::Texture2D> MakeSoftDot();

@@ -19,21 +19,21 @@ Letterbox::Letterbox(int windowWidth, int windowHeight, int designWidth, int des
 int Letterbox::ScreenWidth() const { return std::max(1, static_cast<int>(std::lround(viewport_.w))); }
 int Letterbox::ScreenHeight() const { return std::max(1, static_cast<int>(std::lround(viewport_.h))); }
 
-bool Letterbox::Contains(PointF window) const {
+bool Letterbox::Contains(engine::Vector2 window) const {
     return window.x >= viewport_.x && window.y >= viewport_.y && window.x < viewport_.x + viewport_.w &&
            window.y < viewport_.y + viewport_.h;
 }
 
-PointF Letterbox::WindowToScreen(PointF window) const {
-    return PointF{window.x - viewport_.x, viewport_.h - (window.y - viewport_.y)};
+engine::Vector2 Letterbox::WindowToScreen(engine::Vector2 window) const {
+    return engine::Vector2{window.x - viewport_.x, viewport_.h - (window.y - viewport_.y)};
 }
 
-PointF Letterbox::WindowToDesign(PointF window) const {
-    return PointF{(window.x - viewport_.x) / scale_, (window.y - viewport_.y) / scale_};
+engine::Vector2 Letterbox::WindowToDesign(engine::Vector2 window) const {
+    return engine::Vector2{(window.x - viewport_.x) / scale_, (window.y - viewport_.y) / scale_};
 }
 
-PointF Letterbox::ScreenToDesign(PointF screen) const {
-    return PointF{screen.x / scale_, (viewport_.h - screen.y) / scale_};
+engine::Vector2 Letterbox::ScreenToDesign(engine::Vector2 screen) const {
+    return engine::Vector2{screen.x / scale_, (viewport_.h - screen.y) / scale_};
 }
 
 }  // namespace plat::sdl

@@ -1,11 +1,9 @@
 #pragma once
 #include <SDL2/SDL.h>
 
-namespace plat::sdl {
+#include "platform/engine/Vector2.h"
 
-struct PointF {
-    float x = 0, y = 0;
-};
+namespace plat::sdl {
 
 // The design canvas (1080 x 1920) scaled uniformly to fit a window, centred, with bars on the two sides that
 // are too long. The engine's screen is the canvas as it appears in the window: its size in window pixels, y up
@@ -24,13 +22,13 @@ public:
     int ScreenWidth() const;
     int ScreenHeight() const;
 
-    bool Contains(PointF window) const;
+    bool Contains(engine::Vector2 window) const;
     // Window pixel (y down) to engine screen space (y up from the viewport's bottom left), not clamped.
-    PointF WindowToScreen(PointF window) const;
+    engine::Vector2 WindowToScreen(engine::Vector2 window) const;
     // Window pixel to design canvas pixel (y down), not clamped.
-    PointF WindowToDesign(PointF window) const;
+    engine::Vector2 WindowToDesign(engine::Vector2 window) const;
     // Engine screen space to design canvas pixel (y down).
-    PointF ScreenToDesign(PointF screen) const;
+    engine::Vector2 ScreenToDesign(engine::Vector2 screen) const;
 
 private:
     int designWidth_, designHeight_;

@@ -4,9 +4,9 @@
 
 namespace plat::sdl {
 
-RectF FitContent(float cw, float ch, RectF box, FillMode mode, float alignX, float alignY) {
-    if (cw <= 0 || ch <= 0) return RectF{box.x, box.y, 0, 0};
-    float sx = box.w / cw, sy = box.h / ch;
+engine::Rect FitContent(float cw, float ch, engine::Rect box, FillMode mode, float alignX, float alignY) {
+    if (cw <= 0 || ch <= 0) return engine::Rect{box.x, box.y, 0, 0};
+    float sx = box.width / cw, sy = box.height / ch;
     float w = cw, h = ch;
     switch (mode) {
         case FillMode::None:
@@ -17,29 +17,30 @@ RectF FitContent(float cw, float ch, RectF box, FillMode mode, float alignX, flo
             break;
         case FillMode::ScaleMatchHeight:
             w = cw * sy;
-            h = box.h;
+            h = box.height;
             break;
         case FillMode::ScaleMatchWidth:
-            w = box.w;
+            w = box.width;
             h = ch * sx;
             break;
         case FillMode::ScaleFree:
-            w = box.w;
-            h = box.h;
+            w = box.width;
+            h = box.height;
             break;
         case FillMode::ScaleNoBorder:
             w = cw * std::max(sx, sy);
             h = ch * std::max(sx, sy);
             break;
     }
-    return RectF{box.x + (box.w - w) * alignX, box.y + (box.h - h) * alignY, w, h};
+    return engine::Rect{box.x + (box.width - w) * alignX, box.y + (box.height - h) * alignY, w, h};
 }
 
-void DrawLoader(Painter& painter, SDL_Texture* texture, int width, int height, RectF box, FillMode mode, Colour tint,
-                float alignX, float alignY) {
+void DrawLoader(Painter& painter, SDL_Texture* texture, int width, int height, engine::Rect box, FillMode mode,
+                engine::Color tint, float alignX, float alignY) {
     if (!texture) return;
-    RectF dest = FitContent(static_cast<float>(width), static_cast<float>(height), box, mode, alignX, alignY);
-    bool crops = dest.x < box.x || dest.y < box.y || dest.x + dest.w > box.x + box.w || dest.y + dest.h > box.y + box.h;
+    engine::Rect dest = FitContent(static_cast<float>(width), static_cast<float>(height), box, mode, alignX, alignY);
+    bool crops = dest.x < box.x || dest.y < box.y || dest.x + dest.width > box.x + box.width ||
+                 dest.y + dest.height > box.y + box.height;
     if (crops) painter.PushClip(box);
     painter.Image(texture, nullptr, dest, tint);
     if (crops) painter.PopClip();

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
-#include "platform/backend/sdl/Colour.h"
+#include "platform/engine/Color.h"
 #include "platform/backend/sdl/Painter.h"
 
 namespace plat::sdl {
@@ -17,11 +17,11 @@ enum class FillMode {
 };
 
 // Where the content lands, placed in the box by alignment (0 left/top, 0.5 centre, 1 right/bottom).
-RectF FitContent(float contentWidth, float contentHeight, RectF box, FillMode mode, float alignX = 0.5f,
+engine::Rect FitContent(float contentWidth, float contentHeight, engine::Rect box, FillMode mode, float alignX = 0.5f,
                  float alignY = 0.5f);
 
 // Draws a loader's texture; content that leaves the box is cropped to it.
-void DrawLoader(Painter& painter, SDL_Texture* texture, int width, int height, RectF box, FillMode mode,
-                Colour tint, float alignX = 0.5f, float alignY = 0.5f);
+void DrawLoader(Painter& painter, SDL_Texture* texture, int width, int height, engine::Rect box, FillMode mode,
+                engine::Color tint, float alignX = 0.5f, float alignY = 0.5f);
 
 }  // namespace plat::sdl

@@ -2,23 +2,23 @@
 
 namespace plat::sdl {
 
-PointerEvent PrimaryPointer::Make(PointerEvent::Kind kind, PointF output, const Letterbox& box) {
-    return PointerEvent{kind, box.WindowToScreen(output), box.WindowToDesign(output)};
+engine::PointerEvent PrimaryPointer::Make(engine::PointerEventKind kind, engine::Vector2 output, const Letterbox& box) {
+    return engine::PointerEvent{kind, box.WindowToScreen(output), 0};
 }
 
-std::optional<PointerEvent> PrimaryPointer::Translate(const SDL_Event& e, const Letterbox& box, int windowWidth,
+std::optional<engine::PointerEvent> PrimaryPointer::Translate(const SDL_Event& e, const Letterbox& box, int windowWidth,
                                                       int windowHeight, float windowToOutput) {
-    using Kind = PointerEvent::Kind;
+    using Kind = engine::PointerEventKind;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: {
             if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) return std::nullopt;
             if (byFinger_) return std::nullopt;
-            PointF at = e.type == SDL_MOUSEMOTION
-                            ? PointF{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}
-                            : PointF{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
-            at = PointF{at.x * windowToOutput, at.y * windowToOutput};
+            engine::Vector2 at = e.type == SDL_MOUSEMOTION
+                            ? engine::Vector2{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}
+                            : engine::Vector2{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+            at = engine::Vector2{at.x * windowToOutput, at.y * windowToOutput};
             if (e.type == SDL_MOUSEMOTION) return Make(Kind::Move, at, box);
             if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -34,7 +34,7 @@ std::optional<PointerEvent> PrimaryPointer::Translate(const SDL_Event& e, const 
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             // Finger positions come normalised to the window.
-            PointF at{e.tfinger.x * static_cast<float>(windowWidth) * windowToOutput,
+            engine::Vector2 at{e.tfinger.x * static_cast<float>(windowWidth) * windowToOutput,
                       e.tfinger.y * static_cast<float>(windowHeight) * windowToOutput};
             if (e.type == SDL_FINGERDOWN) {
                 if (pressed_ || !box.Contains(at)) return std::nullopt;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/backend/sdl/Letterbox.h"
-#include "platform/backend/sdl/PointerEvent.h"
+#include "platform/engine/PointerEvent.h"
 
 namespace plat::sdl {
 
@@ -15,12 +15,12 @@ namespace plat::sdl {
 class PrimaryPointer {
 public:
     // `windowToOutput` scales window coordinates to renderer output pixels (high-density displays).
-    std::optional<PointerEvent> Translate(const SDL_Event& event, const Letterbox& box, int windowWidth,
+    std::optional<engine::PointerEvent> Translate(const SDL_Event& event, const Letterbox& box, int windowWidth,
                                           int windowHeight, float windowToOutput);
     bool Pressed() const { return pressed_; }
 
 private:
-    static PointerEvent Make(PointerEvent::Kind kind, PointF output, const Letterbox& box);
+    static engine::PointerEvent Make(engine::PointerEventKind kind, engine::Vector2 output, const Letterbox& box);
 
     bool pressed_ = false;
     bool byFinger_ = false;

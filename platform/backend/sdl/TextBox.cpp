@@ -5,8 +5,8 @@
 
 namespace plat::sdl {
 
-void DrawTextBox(Painter& painter, TextCache& cache, const std::string& utf8, const TextStyle& style, Colour colour,
-                 RectF box, VerticalAlign vertical) {
+void DrawTextBox(Painter& painter, TextCache& cache, const std::string& utf8, const TextStyle& style,
+                 engine::Color colour, engine::Rect box, VerticalAlign vertical) {
     // Set at the output's resolution, so a text in a small window is as sharp as the window allows.
     float k = painter.Scale();
     TextStyle scaled = style;
@@ -18,12 +18,12 @@ void DrawTextBox(Painter& painter, TextCache& cache, const std::string& utf8, co
     box = painter.ToOutput(box);
     float w = static_cast<float>(e.width), h = static_cast<float>(e.height);
     float x = style.align == TextAlign::Left     ? box.x
-              : style.align == TextAlign::Center ? box.x + (box.w - w) / 2
-                                                 : box.x + box.w - w;
+              : style.align == TextAlign::Center ? box.x + (box.width - w) / 2
+                                                 : box.x + box.width - w;
     float y = vertical == VerticalAlign::Top      ? box.y
-              : vertical == VerticalAlign::Middle ? box.y + (box.h - h) / 2
-                                                  : box.y + box.h - h;
-    painter.OutputImage(e.texture, RectF{x, y, w, h}, colour);
+              : vertical == VerticalAlign::Middle ? box.y + (box.height - h) / 2
+                                                  : box.y + box.height - h;
+    painter.OutputImage(e.texture, engine::Rect{x, y, w, h}, colour);
 }
 
 }  // namespace plat::sdl

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/backend/sdl/Colour.h"
+#include "platform/engine/Color.h"
 #include "platform/backend/sdl/Painter.h"
 #include "platform/backend/sdl/TextCache.h"
 
@@ -11,7 +11,7 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 // Draws a text field: the cached text texture tinted with the field's colour and placed in the field's box
 // by its alignment. Text wider than the box is not cut: fields that must crop say so with a clip.
-void DrawTextBox(Painter& painter, TextCache& cache, const std::string& utf8, const TextStyle& style, Colour colour,
-                 RectF box, VerticalAlign vertical = VerticalAlign::Top);
+void DrawTextBox(Painter& painter, TextCache& cache, const std::string& utf8, const TextStyle& style,
+                 engine::Color colour, engine::Rect box, VerticalAlign vertical = VerticalAlign::Top);
 
 }  // namespace plat::sdl

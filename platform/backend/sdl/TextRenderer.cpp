@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/SdlError.h"
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 
 namespace plat::sdl {
 namespace {
@@ -25,7 +25,7 @@ std::vector<TextRenderer::Run> TextRenderer::Runs(const std::u32string& chars, c
         TTF_Font* font = fonts_.For(cp, style.face, style.size, style.bold);
         if (!font) continue;
         if (runs.empty() || runs.back().font != font) runs.push_back(Run{font, {}});
-        AppendUtf8(runs.back().text, cp);
+        engine::Utf8::Append(runs.back().text, cp);
     }
     return runs;
 }
@@ -51,7 +51,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
         lines.push_back(std::move(line));
         chars.clear();
     };
-    std::vector<char32_t> all = DecodeUtf8(utf8);
+    std::vector<char32_t> all = engine::Utf8::Decode(utf8);
     std::size_t i = 0;
     while (i <= all.size()) {
         if (i == all.size() || all[i] == U'\n') {

@@ -65,12 +65,7 @@ void WindowBackend::Pump() {
     WindowInput in = window_.PumpEvents();
     FollowWindowSize();
     FollowSleepTimeout();
-    for (const PointerEvent& p : in.pointer) {
-        plat::engine::PointerEventKind kind = p.kind == PointerEvent::Kind::Down ? plat::engine::PointerEventKind::Down
-                                              : p.kind == PointerEvent::Kind::Up ? plat::engine::PointerEventKind::Up
-                                                                                 : plat::engine::PointerEventKind::Move;
-        plat::engine::Input::QueuePointerEvent({kind, {p.screen.x, p.screen.y}, 0});
-    }
+    for (const engine::PointerEvent& p : in.pointer) plat::engine::Input::QueuePointerEvent(p);
     for (const auto& [key, down] : in.keys) plat::engine::Input::QueueKeyEvent(key, down);
     if (!in.text.empty()) plat::engine::Input::QueueText(in.text);
     if (in.paused) {

@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend/sdl/PointerEvent.h"
 #include "platform/engine/KeyCode.h"
+#include "platform/engine/PointerEvent.h"
 
 namespace plat::sdl {
 
 // What one pass over the window's events produced, in order of arrival.
 struct WindowInput {
-    std::vector<PointerEvent> pointer;
+    std::vector<engine::PointerEvent> pointer;
     std::vector<std::pair<plat::engine::KeyCode, bool>> keys;  // key, went down (else up)
     std::string text;                                          // typed text, UTF-8
     bool quit = false;    // the window was closed

@@ -1,7 +1,6 @@
 #pragma once
-// Reads a RIFF/WAVE file into the device's PCM form: 8-, 16-, 24- and 32-bit integer PCM and 32-bit float,
-// any channel count and rate. The bytes come from content bundles, so every length and offset is checked
-// against the data before it is used.
+// Reads a RIFF/WAVE file (through WavHeader) into the device's PCM form: 8-, 16-, 24- and 32-bit integer PCM
+// and 32-bit float, up to MaxChannels channels, any rate up to 384 kHz.
 #include <cstdint>
 #include <optional>
 #include <span>

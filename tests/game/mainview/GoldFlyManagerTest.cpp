@@ -13,8 +13,8 @@
 #include "ui/framework/BaseViewCom.h"
 
 using namespace seekpix;
-using plat::toolkit::Rect;
-using plat::toolkit::Vec2;
+using plat::engine::Rect;
+using Vec2 = plat::engine::Vector2;
 
 namespace {
 

@@ -47,10 +47,9 @@ TEST(SkeletonAnimation, WorldTransformFollowsParentRotationAndScale) {
                  { "name": "tip", "parent": "root", "shape": "ellipse", "size": [1, 1], "x": 1 } ],
       "animations": [] })",
                                                                          "t.json"));
-    float x = 0, y = 0;
-    skeleton.Pose()[1].world.Apply(0.0f, 0.0f, x, y);
-    EXPECT_NEAR(x, 0.0f, 1e-5f);
-    EXPECT_NEAR(y, 2.0f, 1e-5f);
+    const plat::engine::Vector2 tip = skeleton.Pose()[1].world.Apply({0.0f, 0.0f});
+    EXPECT_NEAR(tip.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(tip.y, 2.0f, 1e-5f);
     skeleton.Update(1.0f);
     skeleton.State().ClearTracks();
     skeleton.RefreshPose();

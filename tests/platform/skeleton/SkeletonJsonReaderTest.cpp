@@ -108,7 +108,7 @@ TEST(SkeletonJsonReader, ReadsEveryFieldWithDefaults) {
     const auto& q = data->parts[1];
     EXPECT_EQ(q.parent, 0);
     EXPECT_EQ(q.setup, plat::skeleton::PartTransform{});
-    EXPECT_EQ(q.color, plat::skeleton::PartColor{});
+    EXPECT_EQ(q.color, plat::engine::Color{});
     const auto* a = data->FindAnimation("a");
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->timelines.size(), 1u);

@@ -18,22 +18,22 @@ TEST_F(ToolkitTest, ControllerPagesDriveDisplayAndPositionGears) {
     ASSERT_TRUE(page && mark && caption);
 
     EXPECT_FALSE(mark->effectiveVisible()) << "shown only on page b";
-    EXPECT_EQ(caption->xy(), (Vec2{100, 100}));
+    EXPECT_EQ(caption->xy(), (plat::engine::Vector2{100, 100}));
     int changes = 0;
     page->onChanged.Add([&](EventContext&) { ++changes; });
 
     page->SetSelectedIndex(1);
     EXPECT_TRUE(mark->effectiveVisible());
-    EXPECT_EQ(caption->xy(), (Vec2{500, 700}));
+    EXPECT_EQ(caption->xy(), (plat::engine::Vector2{500, 700}));
     EXPECT_EQ(changes, 1);
 
     // A move while on page b is remembered for page b, not for a.
     caption->SetXY(510, 710);
     page->SetSelectedPage("a", false);
-    EXPECT_EQ(caption->xy(), (Vec2{100, 100}));
+    EXPECT_EQ(caption->xy(), (plat::engine::Vector2{100, 100}));
     EXPECT_EQ(changes, 1) << "changed without its event";
     page->SetSelectedIndex(1);
-    EXPECT_EQ(caption->xy(), (Vec2{510, 710}));
+    EXPECT_EQ(caption->xy(), (plat::engine::Vector2{510, 710}));
 
     EXPECT_THROW(page->SetSelectedIndex(2), plat::engine::ArgumentOutOfRangeException);
     EXPECT_THROW(page->SetSelectedIndex(-1), plat::engine::ArgumentOutOfRangeException);

@@ -23,7 +23,7 @@ TEST_F(ToolkitTest, NonOpaqueLayerPassesTouchesThroughItsEmptyArea) {
     layer->AddChild(popup);
 
     struct Case {
-        Vec2 point;
+        plat::engine::Vector2 point;
         const char* expected;
     } cases[] = {{{150, 150}, "popup"}, {{500, 500}, "below"}, {{299, 299}, "popup"}, {{300, 300}, "below"}};
     for (const auto& c : cases) {
@@ -112,13 +112,13 @@ TEST_F(ToolkitTest, LocalGlobalAndRootConversionsRoundTrip) {
     inner->SetPivot(0.5f, 0.5f, true);  // position names the centre
     outer->AddChild(inner);
     root.AddChild(outer);
-    const Vec2 g = inner->LocalToGlobal({0, 0});
+    const plat::engine::Vector2 g = inner->LocalToGlobal({0, 0});
     EXPECT_FLOAT_EQ(g.x, (100 + 10 - 50) * 2.0f);
     EXPECT_FLOAT_EQ(g.y, (200 + 20 - 50) * 2.0f);
-    const Vec2 r = inner->LocalToRoot({0, 0});
+    const plat::engine::Vector2 r = inner->LocalToRoot({0, 0});
     EXPECT_FLOAT_EQ(r.x, 60);
     EXPECT_FLOAT_EQ(r.y, 170);
-    const Vec2 back = inner->GlobalToLocal(g);
+    const plat::engine::Vector2 back = inner->GlobalToLocal(g);
     EXPECT_NEAR(back.x, 0, 1e-3);
     EXPECT_NEAR(back.y, 0, 1e-3);
 }

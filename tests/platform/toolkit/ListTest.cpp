@@ -33,7 +33,7 @@ TEST_F(ToolkitTest, ListRendersEveryIndexInOrderAndReusesPooledItems) {
     const std::vector<GObject*> firstItems = items;
     // Column layout: 100 high cells, 10 apart.
     EXPECT_FLOAT_EQ(list->GetChildAt(3)->y(), 330.0f);
-    EXPECT_EQ(list->contentSize(), (Vec2{200, 430}));
+    EXPECT_EQ(list->contentSize(), (plat::engine::Vector2{200, 430}));
 
     list->SetNumItems(2);
     EXPECT_EQ(list->poolSize(), 2u);

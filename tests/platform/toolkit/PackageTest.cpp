@@ -34,7 +34,7 @@ TEST_F(ToolkitTest, CompiledPackageReadsBackAsItsSourceSaysAndListsItsBundles) {
     EXPECT_EQ(d.items[0].width, 40) << "image size taken from the PNG";
     EXPECT_EQ(d.items[0].height, 30);
     ASSERT_TRUE(d.items[0].scale9Grid);
-    EXPECT_EQ(*d.items[0].scale9Grid, (Rect{4, 4, 32, 22}));
+    EXPECT_EQ(*d.items[0].scale9Grid, (plat::engine::Rect{4, 4, 32, 22}));
     const ComponentDesc& panel = d.items[4].component;
     EXPECT_EQ(panel.children[2].src, "tab1") << "item names resolve to ids";
     EXPECT_EQ(panel.children[5].defaultItem, "cell1");
@@ -118,18 +118,18 @@ TEST_F(ToolkitTest, RenderWalkGivesDrawingOrderTransformsAlphaAndContent) {
     const auto* text = static_cast<const GTextField*>(caption.object);
     EXPECT_EQ(text->format.font, "Title");
     EXPECT_EQ(text->format.align, AlignType::Center);
-    EXPECT_EQ(text->format.color, Color::White());
+    EXPECT_EQ(text->format.color, plat::engine::Color::white());
 
     const RenderNode picture = find("picture");
     const auto* loader = static_cast<const GLoader*>(picture.object);
     EXPECT_EQ(loader->texture().address, "ui://tstpkg01img1");
-    EXPECT_EQ(loader->contentRect(), (Rect{140, 0, 800, 600})) << "40x30 scaled into 1080x600, centred";
+    EXPECT_EQ(loader->contentRect(), (plat::engine::Rect{140, 0, 800, 600})) << "40x30 scaled into 1080x600, centred";
     loader->texture().scale9Grid.has_value();
     auto scaled = std::make_shared<GLoader>();
     scaled->SetSize(1080, 600);
     scaled->fill = FillType::ScaleMatchWidth;
     scaled->SetURL("ui://tstpkg01img1");
-    EXPECT_EQ(scaled->contentRect(), (Rect{0, 0, 1080, 810}));
+    EXPECT_EQ(scaled->contentRect(), (plat::engine::Rect{0, 0, 1080, 810}));
 }
 
 TEST_F(ToolkitTest, StrictReaderRejectsMalformedDescriptions) {

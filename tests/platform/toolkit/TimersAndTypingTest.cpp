@@ -56,21 +56,21 @@ TEST_F(ToolkitTest, TimersRepeatTheirCountAndFireAtMostOncePerFrame) {
 TEST_F(ToolkitTest, SizeRelationFollowsItsTargetUntilDisposed) {
     auto& root = GRoot::inst();
     auto mask = std::make_shared<GGraph>();
-    mask->DrawRect(root.width(), root.height(), 0, Color::White(), Color{0, 0, 0, 0.9f});
+    mask->DrawRect(root.width(), root.height(), 0, plat::engine::Color::white(), plat::engine::Color{0, 0, 0, 0.9f});
     mask->AddRelation(root, RelationType::Size);
     root.AddChild(mask);
     root.SetScreenSize(1080, 2340);
-    EXPECT_EQ(mask->size(), (Vec2{1080, 2340}));
+    EXPECT_EQ(mask->size(), (plat::engine::Vector2{1080, 2340}));
     mask->Dispose();
     root.SetScreenSize(1080, 1920);
-    EXPECT_EQ(mask->size(), (Vec2{1080, 2340})) << "a disposed object no longer follows";
+    EXPECT_EQ(mask->size(), (plat::engine::Vector2{1080, 2340})) << "a disposed object no longer follows";
 }
 
 // The coin flight's path: through every point, evenly in time.
 TEST_F(ToolkitTest, ObjectMovesAlongASplinePathThroughItsPoints) {
     auto coin = std::make_shared<GGraph>();
-    auto path = std::make_shared<GPath>(std::vector<Vec2>{{0, 0}, {150, 150}, {300, 0}, {600, -400}});
-    EXPECT_EQ(path->PointAt(0), (Vec2{0, 0}));
+    auto path = std::make_shared<GPath>(std::vector<plat::engine::Vector2>{{0, 0}, {150, 150}, {300, 0}, {600, -400}});
+    EXPECT_EQ(path->PointAt(0), (plat::engine::Vector2{0, 0}));
     EXPECT_NEAR(path->PointAt(1).x, 600, 1e-3);
     bool arrived = false;
     coin->TweenMoveOnPath(path, 0.6f).SetEase(EaseType::Linear).OnComplete([&](GTweener&) { arrived = true; });

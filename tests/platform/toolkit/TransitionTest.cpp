@@ -48,7 +48,7 @@ TEST_F(ToolkitTest, TransitionRunsHooksAtTheirLabelsThenCompletes) {
 
     // End values hold after the run.
     EXPECT_FLOAT_EQ(panel->GetChild("bg")->alpha(), 1.0f);
-    EXPECT_EQ(panel->GetChild("caption")->size(), (Vec2{600, 80}));
+    EXPECT_EQ(panel->GetChild("caption")->size(), (plat::engine::Vector2{600, 80}));
 }
 
 TEST_F(ToolkitTest, TransitionTweensInBetweenAndReplaysFromItsCompletion) {
@@ -112,10 +112,10 @@ TEST_F(ToolkitTest, TweenKillWithCompletionAppliesTheEndValue) {
     bool done = false;
     g->TweenResize({200, 200}, 1.0f).SetEase(EaseType::Linear).OnComplete([&](GTweener&) { done = true; });
     Frames(1, 0.5f);
-    EXPECT_EQ(g->size(), (Vec2{850, 850}));
+    EXPECT_EQ(g->size(), (plat::engine::Vector2{850, 850}));
     GTween::Kill(g.get(), true);
     EXPECT_TRUE(done);
-    EXPECT_EQ(g->size(), (Vec2{200, 200}));
+    EXPECT_EQ(g->size(), (plat::engine::Vector2{200, 200}));
 }
 
 // Screens keep transitions and controllers in fields; the component may go first.

@@ -7,7 +7,7 @@
 #include "platform/tween/SplinePath.h"
 
 using plat::tween::SplinePath;
-using plat::tween::Vector3;
+using plat::engine::Vector3;
 
 namespace {
 

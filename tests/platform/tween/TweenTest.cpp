@@ -8,6 +8,7 @@
 #include "platform/tween/TweenManager.h"
 
 using namespace plat::tween;
+using plat::engine::Vector3;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/backend/sdl/Utf8.h"
+#include "platform/engine/Utf8.h"
 
 namespace plat::sdl {
 namespace {
@@ -30,7 +30,7 @@ TEST(FontChars, CollectsDirectAndEscapedCharactersPlusAscii) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(dir / "chars.txt", std::ios::binary);
     std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto chars = DecodeUtf8(out);
+    auto chars = engine::Utf8::Decode(out);
     auto has = [&](char32_t c) { return std::find(chars.begin(), chars.end(), c) != chars.end(); };
     for (char32_t c : {U'\u00F5', U'\u627E', U'\u00E9', U'\U0001F600', U'A', U'~', U' '}) EXPECT_TRUE(has(c)) << static_cast<std::uint32_t>(c);
     for (char32_t c : {U'\u0001', U'\u0007', U'\n', U'\uFFFD'}) EXPECT_FALSE(has(c)) << static_cast<std::uint32_t>(c);

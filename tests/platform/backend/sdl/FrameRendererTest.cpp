@@ -144,8 +144,8 @@ protected:
         panel.assetName = "panel.png";
         panel.source = source;
         panel.width = panel.height = 48;
-        panel.region = tk::Rect{0, 0, 48, 48};
-        panel.scale9Grid = tk::Rect{12, 12, 24, 24};
+        panel.region = plat::engine::Rect{0, 0, 48, 48};
+        panel.scale9Grid = plat::engine::Rect{12, 12, 24, 24};
 
         Add<tk::GImage>(60, 1000, 400, 200)->texture = panel;
         auto turned = Add<tk::GImage>(560, 1000, 200, 200);
@@ -153,20 +153,20 @@ protected:
         turned->SetPivot(0.5f, 0.5f);
         turned->SetRotation(15);
         turned->SetAlpha(0.6f);
-        turned->color = tk::Color{0.6f, 1, 0.6f, 1};
+        turned->color = plat::engine::Color{0.6f, 1, 0.6f, 1};
 
         auto rect = Add<tk::GGraph>(820, 1000, 200, 120);
-        rect->DrawRect(200, 120, 6, tk::Color{1, 0.9f, 0.1f, 1}, tk::Color{0.8f, 0.2f, 0.2f, 1});
+        rect->DrawRect(200, 120, 6, plat::engine::Color{1, 0.9f, 0.1f, 1}, plat::engine::Color{0.8f, 0.2f, 0.2f, 1});
         auto ellipse = Add<tk::GGraph>(820, 1140, 200, 100);
-        ellipse->DrawEllipse(200, 100, tk::Color{0.2f, 0.4f, 1, 0.8f});
+        ellipse->DrawEllipse(200, 100, plat::engine::Color{0.2f, 0.4f, 1, 0.8f});
 
         auto text = Add<tk::GTextField>(60, 1260, 960, 60);
         text->format.size = 40;
-        text->format.color = tk::Color::White();
+        text->format.color = plat::engine::Color::white();
         text->SetText("Seekpix \xE6\x89\xBE\xE5\x88\xB0 \xEC\x88\xA8\xEA\xB2\xA8\xEC\xA7\x84 \xE3\x82\xA2\xE3\x82\xA4\xE3\x83\x86\xE3\x83\xA0 Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t");
         auto rotated = Add<tk::GTextField>(620, 1360, 400, 60);
         rotated->format.size = 36;
-        rotated->format.color = tk::Color{1, 0.8f, 0.4f, 1};
+        rotated->format.color = plat::engine::Color{1, 0.8f, 0.4f, 1};
         rotated->format.align = tk::AlignType::Center;
         rotated->SetRotation(-8);
         rotated->SetText("Rotated text");
@@ -177,12 +177,13 @@ protected:
         given.native = picture_;
         given.width = picture_->width;
         given.height = picture_->height;
-        given.region = tk::Rect{0, 0, static_cast<float>(picture_->width), static_cast<float>(picture_->height)};
+        given.region =
+            plat::engine::Rect{0, 0, static_cast<float>(picture_->width), static_cast<float>(picture_->height)};
         loader->SetTexture(given);
         loader->fill = tk::FillType::ScaleNoBorder;
 
         auto host = Add<tk::GGraph>(540, 1600, 400, 240);
-        host->DrawRect(400, 240, 2, tk::Color::White(), tk::Color{0.3f, 0.3f, 0.35f, 1});
+        host->DrawRect(400, 240, 2, plat::engine::Color::white(), plat::engine::Color{0.3f, 0.3f, 0.35f, 1});
         // Hosted objects use UI pixels with y up from the graph's origin: (200, -120) is its centre.
         hosted_->transform().SetPosition({200, -120, 0});
         host->SetNativeObject(std::make_shared<tk::GoWrapper>(hosted_));
@@ -298,7 +299,7 @@ int InkOf(HeadlessCapture& capture, tk::GComponent& root, const std::string& fon
     text->SetXY(40, 40);
     text->SetSize(1000, 120);
     text->format.size = 60;
-    text->format.color = tk::Color::White();
+    text->format.color = plat::engine::Color::white();
     text->format.font = font;
     text->SetText("Level 12 Find");
     root.AddChild(text);

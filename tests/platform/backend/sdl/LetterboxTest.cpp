@@ -13,9 +13,9 @@ namespace {
 
 struct MappingCase {
     int windowW, windowH;
-    PointF window;        // a point in the window
-    PointF design;        // where it lands on the design canvas (y down)
-    PointF screen;        // in engine screen space (y up, viewport pixels)
+    engine::Vector2 window;        // a point in the window
+    engine::Vector2 design;        // where it lands on the design canvas (y down)
+    engine::Vector2 screen;        // in engine screen space (y up, viewport pixels)
     int screenW, screenH; // the engine's screen size
     bool inside;
 };
@@ -29,8 +29,8 @@ class LetterboxMapping : public ::testing::TestWithParam<MappingCase> {};
 TEST_P(LetterboxMapping, MapsWindowPoints) {
     const MappingCase& c = GetParam();
     Letterbox box(c.windowW, c.windowH);
-    PointF d = box.WindowToDesign(c.window);
-    PointF s = box.WindowToScreen(c.window);
+    engine::Vector2 d = box.WindowToDesign(c.window);
+    engine::Vector2 s = box.WindowToScreen(c.window);
     EXPECT_NEAR(d.x, c.design.x, 0.01);
     EXPECT_NEAR(d.y, c.design.y, 0.01);
     EXPECT_NEAR(s.x, c.screen.x, 0.01);
@@ -38,7 +38,7 @@ TEST_P(LetterboxMapping, MapsWindowPoints) {
     EXPECT_EQ(box.ScreenWidth(), c.screenW);
     EXPECT_EQ(box.ScreenHeight(), c.screenH);
     EXPECT_EQ(box.Contains(c.window), c.inside);
-    PointF back = box.ScreenToDesign(s);
+    engine::Vector2 back = box.ScreenToDesign(s);
     EXPECT_NEAR(back.x, d.x, 0.01);
     EXPECT_NEAR(back.y, d.y, 0.01);
 }
@@ -111,13 +111,13 @@ TEST(PrimaryPointer, PressStartsOnlyOnTheCanvasAndReleaseIsAlwaysDelivered) {
     EXPECT_FALSE(p.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100), box, 1000, 960, 1));  // on a bar
     auto down = p.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 500, 720), box, 1000, 960, 1);
     ASSERT_TRUE(down);
-    EXPECT_EQ(down->kind, PointerEvent::Kind::Down);
-    EXPECT_NEAR(down->design.x, 540, 0.01);
-    EXPECT_NEAR(down->screen.y, 240, 0.01);
+    EXPECT_EQ(down->kind, engine::PointerEventKind::Down);
+    EXPECT_NEAR(box.ScreenToDesign(down->position).x, 540, 0.01);
+    EXPECT_NEAR(down->position.y, 240, 0.01);
     EXPECT_FALSE(p.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 500, 720), box, 1000, 960, 1));  // no second press
     auto up = p.Translate(Mouse(SDL_MOUSEBUTTONUP, 900, 10), box, 1000, 960, 1);  // released over a bar
     ASSERT_TRUE(up);
-    EXPECT_EQ(up->kind, PointerEvent::Kind::Up);
+    EXPECT_EQ(up->kind, engine::PointerEventKind::Up);
     EXPECT_FALSE(p.Pressed());
 }
 
@@ -126,15 +126,15 @@ TEST(PrimaryPointer, TouchIsThePointerAndItsMouseEchoIsIgnored) {
     PrimaryPointer p;
     auto down = p.Translate(Finger(SDL_FINGERDOWN, 0.5f, 0.25f, 7), box, 540, 960, 1);
     ASSERT_TRUE(down);
-    EXPECT_NEAR(down->design.x, 540, 0.01);
-    EXPECT_NEAR(down->design.y, 480, 0.01);
+    EXPECT_NEAR(box.ScreenToDesign(down->position).x, 540, 0.01);
+    EXPECT_NEAR(box.ScreenToDesign(down->position).y, 480, 0.01);
     EXPECT_FALSE(p.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID), box, 540, 960, 1));
     EXPECT_FALSE(p.Translate(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 8), box, 540, 960, 1));  // second finger
     EXPECT_FALSE(p.Translate(Finger(SDL_FINGERUP, 0.1f, 0.1f, 8), box, 540, 960, 1));
     auto up = p.Translate(Finger(SDL_FINGERUP, 0.5f, 0.5f, 7), box, 540, 960, 1);
     ASSERT_TRUE(up);
-    EXPECT_EQ(up->kind, PointerEvent::Kind::Up);
-    EXPECT_NEAR(up->screen.y, 480, 0.01);
+    EXPECT_EQ(up->kind, engine::PointerEventKind::Up);
+    EXPECT_NEAR(up->position.y, 480, 0.01);
 }
 
 TEST(PrimaryPointer, HighDensityOutputScalesWindowCoordinates) {
@@ -143,8 +143,8 @@ TEST(PrimaryPointer, HighDensityOutputScalesWindowCoordinates) {
     PrimaryPointer p;
     auto down = p.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 270, 480), box, 540, 960, 2);
     ASSERT_TRUE(down);
-    EXPECT_NEAR(down->design.x, 540, 0.01);
-    EXPECT_NEAR(down->design.y, 960, 0.01);
+    EXPECT_NEAR(box.ScreenToDesign(down->position).x, 540, 0.01);
+    EXPECT_NEAR(box.ScreenToDesign(down->position).y, 960, 0.01);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "platform/toolkit/Color.h"
+#include "platform/engine/Color.h"
 
-namespace plat::toolkit {
+namespace plat::engine {
 namespace {
 
 int HexDigit(char c) {
@@ -25,4 +25,4 @@ std::optional<Color> Color::Parse(std::string_view text) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-}  // namespace plat::toolkit
+}  // namespace plat::engine

@@ -1,8 +1,8 @@
-#include "config/Utf8.h"
+#include "platform/engine/Utf8.h"
 
 #include <cstring>
 
-namespace seekpix {
+namespace plat::engine {
 
 namespace {
 
@@ -82,15 +82,15 @@ bool Utf8::IsValid(const std::uint8_t* bytes, std::size_t count) {
     return true;
 }
 
-std::string Utf8::Sanitize(const std::uint8_t* bytes, std::size_t count) {
-    if (IsValid(bytes, count)) return std::string(reinterpret_cast<const char*>(bytes), count);
-    std::string out;
-    out.reserve(count + 8);
+std::vector<char32_t> Utf8::Decode(std::string_view text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     std::size_t i = 0;
-    while (i < count) {
+    while (i < text.size()) {
         char32_t cp = 0;
-        i += DecodeOne(bytes + i, count - i, cp, true);
-        Append(out, cp);
+        i += DecodeOne(bytes + i, text.size() - i, cp, true);
+        out.push_back(cp);
     }
     return out;
 }
@@ -149,4 +149,4 @@ std::string Utf8::FromUtf16(std::u16string_view text) {
     return out;
 }
 
-}  // namespace seekpix
+}  // namespace plat::engine
