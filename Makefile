@@ -3,7 +3,7 @@
 #   make test   installs what is missing, builds with AddressSanitizer and UBSan, and runs every test
 
 DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev \
   nlohmann-json3-dev libfmt-dev libssl-dev \
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev \
   libcairo2-dev librsvg2-dev libswresample-dev libharfbuzz-bin fonts-dejavu-core fonts-noto-cjk \

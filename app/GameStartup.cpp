@@ -1,12 +1,15 @@
 #include "app/GameStartup.h"
 
 #include "platform/engine/SceneObject.h"
+#include "ui/helpers/SkeletonDataLoader.h"
 
 namespace seekpix::app {
 
-// The game's code does not exist yet: there are no component types to register and no start-up component
-// to attach. Its start-up component (GameLauncher) goes here, as launcher.AddComponent<GameLauncher>().
-void GameStartup::RegisterComponentTypes() {}
+// The start-up component (GameLauncher) is attached below, as launcher.AddComponent<GameLauncher>().
+void GameStartup::RegisterComponentTypes() {
+    // Effects and intros in the templates carry skeletal animations read from the content.
+    SkeletonDataLoader::Install();
+}
 
 void GameStartup::AttachStartupComponent(plat::engine::SceneObject& /*launcher*/) {}
 

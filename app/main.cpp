@@ -12,18 +12,18 @@
 #include "app/ContentFonts.h"
 #include "app/GameStartup.h"
 #include "app/ScriptGameSteps.h"
+#include "core/assets/BundlePathConfig.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
-#include "platform/backend/sdl/MixerAudioDevice.h"
 #include "platform/backend/sdl/WindowBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/PrivateStorage.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/audio/AudioOutput.h"
 #include "platform/toolkit/EngineBridge.h"
 #include "platform/toolkit/GRoot.h"
 
@@ -62,6 +62,19 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::path(home) / ".local" / "share" / Application::ProductName;
 }
 
+// A run without content would only log errors: refuse it at once, saying why.
+void CheckContentFolder(const std::filesystem::path& content) {
+    std::error_code ec;
+    if (!std::filesystem::exists(content, ec))
+        throw IOException("the content folder " + content.string() + " does not exist");
+    if (!std::filesystem::is_directory(content, ec))
+        throw IOException("the content folder " + content.string() + " is not a folder");
+    if (!std::filesystem::is_regular_file(content / std::string(seekpix::BundlePathConfig::ManifestBundleName), ec))
+        throw IOException("the content folder " + content.string() + " holds no game content (no " +
+                          std::string(seekpix::BundlePathConfig::ManifestBundleName) +
+                          "); pass the StreamingAssets folder a build made");
+}
+
 // The first scene, with the launcher object the game's start-up component goes on.
 void LoadFirstScene() {
     GameStartup::RegisterComponentTypes();
@@ -79,11 +92,10 @@ void LoadFirstScene() {
 
 // The game in a window, on the real clock, with sound when the machine has an audio device.
 void RunInWindow(const CommandLineOptions& options) {
+    // The backend opens the sound device and installs it for as long as it runs.
     plat::sdl::WindowBackend backend(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
-    if (auto mixer = plat::sdl::MixerAudioDevice::Open()) AudioOutput::Install(mixer);
     LoadFirstScene();
     backend.Run({options.seconds, options.frames});
-    AudioOutput::Install(nullptr);
 }
 
 // No window: a virtual clock, scripted input, and screenshots rendered offscreen at the design size.
@@ -120,11 +132,13 @@ int Run(const CommandLineOptions& options) {
     const std::filesystem::path content = options.contentDir ? *options.contentDir : SEEKPIX_STREAMING_ASSETS_DIR;
     const std::filesystem::path screenshots =
         options.screenshotDir ? std::filesystem::path(*options.screenshotDir) : dataDir / "screenshots";
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) throw IOException("cannot create the data folder " + dataDir.string() + ": " + ec.message());
-    if (!std::filesystem::is_directory(content))
-        throw IOException("the content folder " + content.string() + " does not exist");
+    // The data folder is the app's private storage: folders it makes are the player's alone.
+    try {
+        PrivateStorage::CreateFolders(dataDir.string());
+    } catch (const IOException& e) {
+        throw IOException("cannot create the data folder " + dataDir.string() + ": " + e.what());
+    }
+    CheckContentFolder(content);
 
     Debug::SetConsoleEcho(true);
     Application::SetPersistentDataPath(dataDir.string());

@@ -18,6 +18,9 @@ endforeach()
 set(particle_listing ${SEEKPIX_STAGING_DIR}/effects.listing)
 file(CONFIGURE OUTPUT ${particle_listing} CONTENT "${particle_listing_text}")
 seekpix_content_outputs(${SEEKPIX_UI_ART_STAMP} ${particle_sprites})
+# For the tests that compile the package sources themselves.
+add_custom_target(seekpix_ui_art DEPENDS ${SEEKPIX_UI_ART_STAMP})
+set(SEEKPIX_UI_ART_DIR ${SEEKPIX_UI_ART_DIR} CACHE INTERNAL "Generated UI art in the build tree")
 seekpix_content_listing(${particle_listing})
 
 # UI packages: every folder of content/ui that holds "<PackageName>.package.json" sources is compiled by

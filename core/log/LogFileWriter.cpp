@@ -1,13 +1,18 @@
 #include "core/log/LogFileWriter.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 
 #include "core/log/FileCreationTimeComparer.h"
 #include "core/clock/LocalClock.h"
 #include "core/paths/PathConfig.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/PrivateStorage.h"
 
 namespace seekpix {
 namespace fs = std::filesystem;
@@ -27,7 +32,7 @@ std::string LogFileWriter::PathFormat() { return PathConfig::PersistentDataPath(
 LogFileWriter::LogFileWriter(std::string pathFormat)
     : pathFormat_(std::move(pathFormat)), directory_(DirectoryOf(pathFormat_)) {
     std::lock_guard lock(mutex_);
-    fs::create_directories(directory_);
+    plat::engine::PrivateStorage::CreateOwnFolder(directory_.string());
     const auto files = FilesByCreationTime();
     if (files.empty()) {
         CreateNewFileLocked();
@@ -76,10 +81,16 @@ void LogFileWriter::CreateNewFileLocked() {
     }
     currentName_ = name;
     currentPath_ = PathOf(name);
+    // An empty file gets its byte-order mark and header from WriteLocked; a file of that name with lines in it
+    // already gets one more header line.
     std::error_code error;
-    currentSize_ = fs::exists(currentPath_, error) ? fs::file_size(currentPath_, error) : 0;
-    if (currentSize_.load() == 0) AppendLocked(kByteOrderMark, false);
-    AppendLocked(std::string(HeaderPrefix) + plat::engine::Application::productName() + HeaderMiddle + LocalClock::Format(now, HeaderTimeFormat), true);
+    const bool empty = !fs::exists(currentPath_, error) || fs::file_size(currentPath_, error) == 0;
+    WriteLocked(empty ? std::string() : HeaderLine(now) + "\n");
+}
+
+std::string LogFileWriter::HeaderLine(const LocalDateTime& now) {
+    return std::string(HeaderPrefix) + plat::engine::Application::productName() + HeaderMiddle +
+           LocalClock::Format(now, HeaderTimeFormat);
 }
 
 void LogFileWriter::PruneOldFilesLocked() {
@@ -92,21 +103,34 @@ void LogFileWriter::PruneOldFilesLocked() {
     }
 }
 
-void LogFileWriter::AppendLocked(const std::string& text, bool lineFeed) {
-    std::FILE* file = std::fopen(currentPath_.c_str(), "ab");
-    if (!file) throw plat::engine::IOException("Cannot open log file " + currentPath_);
-    const std::size_t written = std::fwrite(text.data(), 1, text.size(), file);
-    const bool feedWritten = !lineFeed || std::fputc('\n', file) != EOF;
-    const bool closed = std::fclose(file) == 0;
-    currentSize_ += written + (lineFeed && feedWritten ? 1 : 0);
-    if (written != text.size() || !feedWritten || !closed) {
-        throw plat::engine::IOException("Cannot write log file " + currentPath_);
+void LogFileWriter::WriteLocked(const std::string& text) {
+    const int fd = plat::engine::PrivateStorage::OpenForAppend(currentPath_);
+    struct stat info {};
+    std::string bytes;
+    if (::fstat(fd, &info) == 0 && info.st_size == 0) {
+        // A new file, or one deleted from outside since: every log file starts with the mark and its header.
+        bytes = std::string(kByteOrderMark) + HeaderLine(LocalClock::Now()) + "\n";
     }
+    bytes += text;
+    std::size_t written = 0;
+    int error = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    currentSize_ = static_cast<std::uintmax_t>(info.st_size) + written;
+    if (error != 0) throw plat::engine::IOException("Cannot write log file " + currentPath_ + ": " + std::strerror(error));
 }
 
 void LogFileWriter::Append(const std::string& line) {
     std::lock_guard lock(mutex_);
-    AppendLocked(line, true);
+    WriteLocked(line + "\n");
 }
 
 void LogFileWriter::CheckRotate() {

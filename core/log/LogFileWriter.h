@@ -1,7 +1,8 @@
 #pragma once
 // The log's files: one current file that lines are appended to, a new file once the current one has reached
 // MaxFileSize, and only the MaxFileCount newest files kept. Every file is UTF-8, starts with a byte-order mark
-// and a header line, and is named by the path pattern with a prefix and its creation time.
+// and a header line, and is named by the path pattern with a prefix and its creation time. The folder is 0700
+// and the files 0600: they are part of the app's private storage.
 //
 // The size check runs on whatever thread logs, appends run on the main thread; one lock guards the current
 // file's state and every file operation.
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "core/clock/LocalClock.h"
 
 namespace seekpix {
 
@@ -51,7 +54,10 @@ public:
 private:
     void CreateNewFileLocked();
     void PruneOldFilesLocked();
-    void AppendLocked(const std::string& text, bool lineFeed);
+    // Appends to the current file, opening and closing it; a file that is empty (new, or deleted from outside
+    // since the last line) first gets the byte-order mark and the header line. Throws IOException.
+    void WriteLocked(const std::string& text);
+    static std::string HeaderLine(const LocalDateTime& now);
     std::string PathOf(const std::string& name) const;
 
     const std::string pathFormat_;

@@ -26,6 +26,9 @@ public:
     static constexpr const char* PublishDataFolder = "Assets/GameRes/Data/Publish/";
     static constexpr const char* PublishFileName = "publish.json";
     static constexpr const char* LoginTemplateFormat = "Assets/GameRes/Templates/Login/{0}.template";
+    // The login screen's two intros: the first plays once, then rests; the second loops.
+    static constexpr const char* LoginIntroATemplate = "Assets/GameRes/Templates/Login/IntroA.template";
+    static constexpr const char* LoginIntroBTemplate = "Assets/GameRes/Templates/Login/IntroB.template";
     static constexpr const char* ResultTemplateFormat = "Assets/GameRes/Templates/Result/{0}.template";
     static constexpr const char* ItemComponentsUrl = "ui://Item_Components/";
     static constexpr const char* DrawTemplateFormat = "Assets/GameRes/Templates/Draw/{0}.template";

@@ -1,32 +1,49 @@
 #pragma once
-// The file work of the save files, done so that no failure can cost the player a saved file: a save goes to
-// a temporary file beside the old one and is renamed over it only once it is whole on disk, so a crash or a
-// full disk mid-save leaves the old file as it was; a file that cannot be read as a record is moved aside
-// under a new name instead of being overwritten.
+// The file work of the save files, in the app's private storage (see the engine's PrivateStorage, which does
+// it): a save replaces its file atomically as a private file, so a crash or a full disk mid-save leaves the old
+// file as it was; a file that cannot be read as a record is moved aside under a new name instead of being
+// overwritten, and one whose members differ from the record's is copied aside before a save replaces it.
 #include <optional>
 #include <string>
+
+#include "platform/engine/PrivateStorage.h"
 
 namespace seekpix {
 
 class SaveFile {
 public:
+    static constexpr const char* TemporarySuffix = plat::engine::PrivateStorage::TemporarySuffix;
+    static constexpr const char* DamagedSuffix = ".damaged";
+    static constexpr const char* MismatchedSuffix = ".mismatched";
+
     // The file's text, or none when no file exists at path. Throws IOException when it exists but cannot be
     // read.
-    static std::optional<std::string> ReadText(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& path) {
+        return plat::engine::PrivateStorage::ReadText(path);
+    }
 
     // Replaces the file at path with text, atomically. Throws IOException; the old file is then untouched.
-    static void WriteAtomically(const std::string& path, const std::string& text);
+    static void WriteAtomically(const std::string& path, const std::string& text) {
+        plat::engine::PrivateStorage::WriteAtomically(path, text);
+    }
 
     // Moves the file at path to a free name beside it (path + ".damaged", then ".damaged-2", ...) and returns
     // that name. Throws IOException when it cannot be moved.
-    static std::string SetAside(const std::string& path);
+    static std::string SetAside(const std::string& path) {
+        return plat::engine::PrivateStorage::SetAside(path, DamagedSuffix);
+    }
+    // Copies the file at path to a free name beside it (path + ".mismatched", ...) and returns that name.
+    static std::string CopyAside(const std::string& path) {
+        return plat::engine::PrivateStorage::CopyAside(path, MismatchedSuffix);
+    }
 
-    static bool DirectoryExists(const std::string& directory);
-    // Creates the directory and its parents. Throws IOException.
-    static void CreateDirectories(const std::string& directory);
-
-    static constexpr const char* TemporarySuffix = ".saving";
-    static constexpr const char* DamagedSuffix = ".damaged";
+    static bool DirectoryExists(const std::string& directory) {
+        return plat::engine::PrivateStorage::FolderExists(directory);
+    }
+    // Creates the directory and its parents, private (0700). Throws IOException.
+    static void CreateDirectories(const std::string& directory) {
+        plat::engine::PrivateStorage::CreateOwnFolder(directory);
+    }
 };
 
 }  // namespace seekpix

@@ -41,8 +41,15 @@ public:
     }
 
     // A missing file gives the defaults. A file that holds no record (empty, null), or one the reader cannot
-    // take whole (not JSON, not an object, a member of the wrong kind or out of range), is moved aside (so the next save cannot overwrite what may still be recovered from it) and the record
-    // starts from its defaults now, exactly as for a missing file.
+    // take whole (not JSON, not an object, a member of the wrong kind or out of range), is moved aside (so the
+    // next save cannot overwrite what may still be recovered from it) and the record starts from its defaults
+    // now, exactly as for a missing file.
+    //
+    // A file whose member names differ from the record's still loads (a file of an earlier version lacks the
+    // members added since; a member the record lacks keeps its default), but one damaged name would make a
+    // member silently read its default, and the next save would make that permanent: the names are logged
+    // and a copy of the file is kept aside before a save can replace it. Failing to keep the copy is an error
+    // after the record is applied.
     void Load() override {
         const std::string path = GetPath();
         const auto text = SaveFile::ReadText(path);
@@ -54,6 +61,8 @@ public:
         try {
             Instance() = std::make_shared<T>(plat::engine::JsonUtility::FromJson<T>(*text));
             Apply();
+            const auto differences = plat::engine::JsonUtility::CompareMembers<T>(*text);
+            if (!differences.empty()) KeepMismatchedCopy(path, differences);
             return;
         } catch (const plat::engine::FormatException& error) {
             problem = error.what();
@@ -90,6 +99,20 @@ public:
     static constexpr const char* MissingAttributeText = " carries no UserDataInfoAttribute";
 
 private:
+    static void KeepMismatchedCopy(const std::string& path, const plat::engine::JsonMemberDifferences& differences) {
+        const auto list = [](const std::vector<std::string>& names) {
+            std::string text;
+            for (const auto& name : names) text += (text.empty() ? "" : ", ") + name;
+            return text;
+        };
+        std::string what;
+        if (!differences.missing.empty()) what = "lacks " + list(differences.missing);
+        if (!differences.unknown.empty())
+            what += (what.empty() ? "holds unknown " : " and holds unknown ") + list(differences.unknown);
+        const std::string keptAs = SaveFile::CopyAside(path);
+        plat::engine::Debug::LogWarning("Saved data " + path + " " + what + "; the members it lacks start from their defaults, and a copy is kept as " + keptAs);
+    }
+
     static std::string ClassName() {
         int status = 0;
         char* readable = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);

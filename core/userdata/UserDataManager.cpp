@@ -54,11 +54,13 @@ void UserDataManager::LoadAll() {
         ResetAll();
         return;
     }
+    // A folder an earlier version made following the umask becomes private.
+    SaveFile::CreateDirectories(saveDirectory_);
     ForEachRecord(records_, "load", [](IUserData& record) { record.Load(); });
 }
 
 void UserDataManager::SaveAll() {
-    if (!SaveFile::DirectoryExists(saveDirectory_)) SaveFile::CreateDirectories(saveDirectory_);
+    SaveFile::CreateDirectories(saveDirectory_);
     ForEachRecord(records_, "save", [](IUserData& record) { record.Save(); });
 }
 

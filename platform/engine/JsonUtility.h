@@ -2,12 +2,14 @@
 // Records to and from JSON text. A record (see JsonField.h) is written as one object with its members in
 // declaration order, compactly unless prettyPrint is asked for. Reading fills the members present in the
 // text; members the text leaves out keep the values the record already has (its defaults, for FromJson),
-// and names the record does not know are ignored.
+// and names the record does not know are ignored. CompareMembers tells which members were left out or not
+// known, for a reader that must not let such a text pass unnoticed.
 //
 // Member types: bool, integers, float, double, std::string, enums (as their integer value), std::vector of
 // any of these, and nested records. Text that is not JSON, a top level that is not an object, a member of
 // the wrong JSON type or an integer out of its member's range throws FormatException; on that error
 // FromJsonOverwrite may have filled some members already, FromJson returns nothing.
+#include <algorithm>
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
@@ -24,6 +26,14 @@
 #include "platform/engine/JsonField.h"
 
 namespace plat::engine {
+
+// Where a JSON text's members and a record's differ: the record's members the text lacks, and the text's
+// members the record does not know, each as a path ("ResList[2].ResID"), in the order found.
+struct JsonMemberDifferences {
+    std::vector<std::string> missing;
+    std::vector<std::string> unknown;
+    bool empty() const { return missing.empty() && unknown.empty(); }
+};
 
 namespace json_detail {
 
@@ -158,6 +168,51 @@ void Read(const Json& json, T& target, const std::string& path) {
     }
 }
 
+// The type of a field descriptor's member.
+template <class Descriptor>
+struct FieldValue;
+template <class Owner, class Value>
+struct FieldValue<JsonFieldDescriptor<Owner, Value>> {
+    using type = Value;
+};
+
+inline std::string MemberPath(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "." + name;
+}
+
+template <class T>
+void CompareValue(const Json& json, const std::string& path, JsonMemberDifferences& out);
+
+template <JsonRecord T>
+void CompareRecord(const Json& object, const std::string& path, JsonMemberDifferences& out) {
+    std::vector<std::string> known;
+    std::apply(
+        [&](const auto&... field) {
+            (([&] {
+                 using Value = typename FieldValue<std::remove_cvref_t<decltype(field)>>::type;
+                 known.emplace_back(field.name);
+                 const auto it = object.find(field.name);
+                 if (it == object.end()) out.missing.push_back(MemberPath(path, field.name));
+                 else CompareValue<Value>(*it, MemberPath(path, field.name), out);
+             }()),
+             ...);
+        },
+        T::JsonFields());
+    for (const auto& [name, value] : object.items())
+        if (std::find(known.begin(), known.end(), name) == known.end()) out.unknown.push_back(MemberPath(path, name));
+}
+
+template <class T>
+void CompareValue(const Json& json, const std::string& path, JsonMemberDifferences& out) {
+    if constexpr (JsonRecord<T>) {
+        if (json.is_object()) CompareRecord<T>(json, path, out);
+    } else if constexpr (IsVector<T>::value) {
+        if (json.is_array())
+            for (std::size_t i = 0; i < json.size(); ++i)
+                CompareValue<typename T::value_type>(json[i], path + "[" + std::to_string(i) + "]", out);
+    }
+}
+
 inline Json Parse(std::string_view text) {
     try {
         return Json::parse(text);
@@ -185,6 +240,17 @@ public:
     template <JsonRecord T>
     static void FromJsonOverwrite(std::string_view text, T& record) {
         json_detail::ReadRecord(json_detail::Parse(text), record, "");
+    }
+
+    // How the text's members differ from the record's, nested records and lists of them included; members
+    // of the wrong kind are FromJson's to refuse and are not reported here. Throws FormatException for text
+    // that is not JSON.
+    template <JsonRecord T>
+    static JsonMemberDifferences CompareMembers(std::string_view text) {
+        JsonMemberDifferences differences;
+        const auto json = json_detail::Parse(text);
+        if (json.is_object()) json_detail::CompareRecord<T>(json, "", differences);
+        return differences;
     }
 };
 

@@ -1,15 +1,17 @@
 #include "platform/engine/PlayerPrefs.h"
 
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <variant>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/engine/PrivateStorage.h"
 
 namespace plat::engine {
 namespace {
@@ -21,7 +23,10 @@ struct PrefsState {
     std::string loadedFrom;
     bool loaded = false;
     bool dirty = false;
+    bool keepFile = false;  // a damaged file that could not be moved aside must not be overwritten
 };
+
+constexpr const char* DamagedSuffix = ".damaged";
 
 PrefsState& State() {
     static PrefsState state;
@@ -34,29 +39,69 @@ std::filesystem::path FilePath() {
 
 // The file: {"ints": {...}, "floats": {...}, "strings": {...}}. Kinds are kept apart so that a float that
 // happens to be whole reads back as a float.
+//
+// Returns what is wrong with a text that is not exactly such a file (the values that could be read are
+// kept), or nothing.
+std::string Read(const std::string& text, PrefsState& s) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return std::string("not JSON: ") + e.what();
+    }
+    if (!root.is_object()) return "not a JSON object";
+    std::string problem;
+    const auto note = [&](const std::string& what) {
+        if (problem.empty()) problem = what;
+    };
+    for (const auto& [section, values] : root.items()) {
+        if (section != "ints" && section != "floats" && section != "strings") {
+            note("unknown member \"" + section + "\"");
+            continue;
+        }
+        if (!values.is_object()) {
+            note("\"" + section + "\" is not an object");
+            continue;
+        }
+        for (const auto& [k, v] : values.items()) {
+            if (section == "ints" && v.is_number_integer() && v >= std::numeric_limits<int>::min() &&
+                v <= std::numeric_limits<int>::max())
+                s.values[k] = v.get<int>();
+            else if (section == "floats" && v.is_number()) s.values[k] = v.get<float>();
+            else if (section == "strings" && v.is_string()) s.values[k] = v.get<std::string>();
+            else note("\"" + section + "." + k + "\" is not of its kind");
+        }
+    }
+    for (const char* section : {"ints", "floats", "strings"})
+        if (!root.contains(section)) note(std::string("member \"") + section + "\" is missing");
+    return problem;
+}
+
 void Load(PrefsState& s) {
     s.values.clear();
     s.loaded = true;
+    s.keepFile = false;
     s.loadedFrom = Application::persistentDataPath();
-    std::ifstream in(FilePath(), std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string path = FilePath().string();
+    std::optional<std::string> text;
+    std::string problem;
     try {
-        const auto root = nlohmann::json::parse(text.str());
-        if (auto it = root.find("ints"); it != root.end() && it->is_object())
-            for (const auto& [k, v] : it->items())
-                if (v.is_number_integer()) s.values[k] = v.get<int>();
-        if (auto it = root.find("floats"); it != root.end() && it->is_object())
-            for (const auto& [k, v] : it->items())
-                if (v.is_number()) s.values[k] = v.get<float>();
-        if (auto it = root.find("strings"); it != root.end() && it->is_object())
-            for (const auto& [k, v] : it->items())
-                if (v.is_string()) s.values[k] = v.get<std::string>();
-    } catch (const nlohmann::json::exception& e) {
-        // The damaged file stays on disk until the next Save replaces it; the game starts from defaults.
-        Debug::LogWarning(std::string("preferences file unreadable, starting empty: ") + e.what());
-        s.values.clear();
+        text = PrivateStorage::ReadText(path);
+    } catch (const IOException& e) {
+        problem = e.what();
+    }
+    if (!text && problem.empty()) return;
+    if (text) problem = Read(*text, s);
+    if (problem.empty()) return;
+    // A damaged file goes aside, as the saved records' do, so the next save cannot destroy what may still be
+    // recovered from it; what could be read stays in use.
+    try {
+        const std::string keptAs = PrivateStorage::SetAside(path, DamagedSuffix);
+        Debug::LogWarning("preferences file " + path + " was damaged (" + problem + "); kept as " + keptAs);
+    } catch (const IOException& e) {
+        s.keepFile = true;
+        Debug::LogError("preferences file " + path + " was damaged (" + problem + ") and cannot be moved aside (" +
+                        e.what() + "); it is not saved over in this run");
     }
 }
 
@@ -121,21 +166,17 @@ void PlayerPrefs::Save() {
         else if (const float* f = std::get_if<float>(&v)) root["floats"][k] = *f;
         else root["strings"][k] = std::get<std::string>(v);
     }
-    const auto path = FilePath();
-    const auto temporary = std::filesystem::path(path.string() + ".tmp");
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << root.dump();
-        if (!out.flush()) {
-            Debug::LogError("preferences not saved: cannot write " + temporary.string());
-            return;
-        }
+    if (s.keepFile) {
+        Debug::LogError("preferences not saved: the damaged file " + FilePath().string() + " is kept");
+        return;
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        Debug::LogError("preferences not saved: " + ec.message());
+    try {
+        PrivateStorage::CreateFolders(FilePath().parent_path().string());
+        // A string that is not valid UTF-8 is written with replacement characters rather than not at all.
+        PrivateStorage::WriteAtomically(FilePath().string(),
+                                        root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    } catch (const IOException& e) {
+        Debug::LogError(std::string("preferences not saved: ") + e.what());
         return;
     }
     s.dirty = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -13,6 +15,7 @@
 #include "core/userdata/SettingData.h"
 #include "core/userdata/UserDataRegistry.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "core/UserDataTestRecords.h"
 
@@ -272,6 +275,76 @@ TEST_F(UserDataManagerTest, AnUnusableFileIsKeptAsideAndTheOtherRecordsSurvive) 
         EXPECT_NE(ReadFile(FileOf("SettingData")).find(R"("MusicOn":true)"), std::string::npos);
         EXPECT_EQ(ReadFile(kept), c.text);
     }
+}
+
+// One damaged member name makes that member read its default; the next save would make the loss permanent.
+// So a file whose names differ from the record's still loads, but its names are reported and a copy of it is
+// kept before the next save replaces it. A file of an earlier version, lacking members added since, is the
+// same case and loads with defaults for them.
+TEST_F(UserDataManagerTest, AFileWhoseMemberNamesDifferLoadsAndKeepsACopyNamingThem) {
+    const std::string main = R"({"LevelCounter":9,"StatCount1":0,"StatCount2":0,"RevenueTotal":0.0,"OnceFlag":false,)"
+                             R"("FirstReadySent":false,"ResList":[{"ResID":4010001,"ResNum":250}],"Cohort":"B"})";
+    const auto damage = [&](const std::string& from, const std::string& to) {
+        std::string text = main;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> named;  // in the warning
+        int levelCounter, gold;
+    } cases[] = {
+        {"a flipped bit in the level counter's name", damage("LevelCounter", "LevelCou~ter"),
+         {"LevelCounter", "LevelCou~ter"}, 0, 250},
+        {"a flipped bit inside a resource entry", damage("ResID", "ResIL"), {"ResList[0].ResID", "ResList[0].ResIL"}, 9, 250},
+        {"a file of a version without the cohort", damage(R"(,"Cohort":"B")", ""), {"Cohort"}, 9, 250},
+    };
+    std::vector<std::string> warnings;
+    const int token = plat::engine::Debug::AddLogMessageReceivedThreaded(
+        [&](const std::string& m, const std::string&, plat::engine::LogType t) {
+            if (t == plat::engine::LogType::Warning) warnings.push_back(m);
+        });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(saveDir_);
+        auto manager = FirstRunThenRestart();
+        WriteFile(FileOf("MainViewData"), c.text);
+        warnings.clear();
+        manager->LoadAll();
+
+        EXPECT_EQ(FakeMainState::LevelCounter, c.levelCounter);
+        ASSERT_FALSE(FakeMainState::Resources.empty());
+        EXPECT_EQ(FakeMainState::Resources[0].ResNum, c.gold);
+        ASSERT_EQ(warnings.size(), 1u);
+        for (const auto& name : c.named) EXPECT_NE(warnings[0].find(name), std::string::npos) << warnings[0];
+        const fs::path kept = saveDir_ / "MainViewData.json.mismatched";
+        EXPECT_NE(warnings[0].find(kept.string()), std::string::npos) << warnings[0];
+        EXPECT_EQ(ReadFile(kept), c.text);
+
+        manager->SaveAll();
+        EXPECT_EQ(ReadFile(kept), c.text);
+        ResetProcessState();
+        warnings.clear();
+        MakeManager()->LoadAll();
+        EXPECT_TRUE(warnings.empty()) << "the saved file names every member: " << warnings[0];
+    }
+    plat::engine::Debug::RemoveLogMessageReceivedThreaded(token);
+}
+
+TEST_F(UserDataManagerTest, TheSaveFolderAndFilesArePrivateWhateverTheUmask) {
+    const mode_t before = ::umask(0);
+    MakeManager()->LoadAll();
+    ::umask(before);
+    EXPECT_EQ(fs::status(saveDir_).permissions(), fs::perms::owner_all);
+    for (const auto& name : kRecordOrder)
+        EXPECT_EQ(fs::status(FileOf(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+
+    // A folder an earlier version made open is made private at the next start.
+    fs::permissions(saveDir_, fs::perms::all);
+    ResetProcessState();
+    MakeManager()->LoadAll();
+    EXPECT_EQ(fs::status(saveDir_).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(UserDataManagerTest, ADamagedMainRecordGivesANewPlayersDefaultsAndKeepsEveryEarlierCopy) {

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +27,7 @@ protected:
                  ("seekpix-run-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
-        fs::create_directories(folder / "content");
+        fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -44,9 +45,9 @@ protected:
         r.output = text.str();
         return r;
     }
-    std::string Common() const {
-        return "--data-dir '" + (folder / "data").string() + "' --content '" + (folder / "content").string() + "' ";
-    }
+    // The content the build made.
+    static std::string Content() { return "--content '" SEEKPIX_BINARY_DIR "/StreamingAssets' "; }
+    std::string Common() const { return "--data-dir '" + (folder / "data").string() + "' " + Content(); }
     fs::path WriteScript(const std::string& text) const {
         const fs::path path = folder / "script.txt";
         std::ofstream(path) << text;
@@ -73,7 +74,7 @@ TEST_F(GameRun, WithoutADisplayItRunsHeadlessAndSaysSo) {
 }
 
 TEST_F(GameRun, DefaultDataFolderFollowsTheXdgRules) {
-    const std::string content = "--content '" + (folder / "content").string() + "' ";
+    const std::string content = Content();
     auto r = Run("--frames 1 " + content);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::is_directory(folder / ".local" / "share" / "Seekpix"));
@@ -142,6 +143,27 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
     const auto bad = Run("--script '" + WriteScript("fly 1 2\n").string() + "' " + Common());
     EXPECT_EQ(bad.status, 2) << bad.output;
     EXPECT_NE(bad.output.find("line 1"), std::string::npos) << bad.output;
+}
+
+TEST_F(GameRun, AFolderForAScriptOrAFolderWithoutContentFailsWithOneMessage) {
+    fs::create_directories(folder / "empty");
+    { std::ofstream file(folder / "file"); }
+    const std::string data = "--headless --frames 5 --data-dir '" + (folder / "data").string() + "' ";
+    struct Case {
+        std::string arguments;
+        const char* message;
+    } cases[] = {
+        {"--content '" + (folder / "empty").string() + "'", "holds no game content"},
+        {"--content '" + (folder / "file").string() + "'", "is not a folder"},
+        {"--content '" + (folder / "missing").string() + "'", "does not exist"},
+        {Content() + "--script '" + folder.string() + "'", "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Run(data + c.arguments);
+        EXPECT_EQ(r.status, 1) << c.arguments << ": " << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.arguments << ": " << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.arguments << ": " << r.output;
+    }
 }
 
 TEST_F(GameRun, HelpListsEveryOption) {

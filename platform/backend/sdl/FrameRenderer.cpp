@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonComponent.h"
 #include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/GGraph.h"
 #include "platform/toolkit/GImage.h"
@@ -105,6 +106,11 @@ void FrameRenderer::CollectSprites(const SceneObject& object, const engine::Affi
                                map, system->ColorOf(p), z, system->sortingOrder, order++});
         }
     }
+    for (const auto* s : object.GetComponents<plat::skeleton::SkeletonComponent>()) {
+        if (!s->enabled() || !s->Skeleton()) continue;
+        out.push_back(Item{nullptr, SDL_Rect{}, engine::Rect{}, toDesign * t.localToWorldMatrix(), engine::Color::white(),
+                           t.position().z, 0, order++, s->Skeleton()});
+    }
     for (int i = 0; i < t.childCount(); ++i)
         if (auto* child = t.GetChild(i)) CollectSprites(child->gameObject(), toDesign, out, order, skipHosted);
 }
@@ -134,7 +140,28 @@ void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.order < b.order;
     });
-    for (const Item& i : items) painter.Image(i.texture, &i.source, i.local, i.map, i.colour);
+    for (const Item& i : items) {
+        if (i.skeleton)
+            DrawSkeleton(painter, *i.skeleton, i.map, i.colour);
+        else
+            painter.Image(i.texture, &i.source, i.local, i.map, i.colour);
+    }
+}
+
+void FrameRenderer::DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
+                                 const engine::Affine2D& base, engine::Color tint) {
+    for (const auto& part : skeleton.Pose()) {
+        engine::Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
+                        part.color.a * part.alpha * tint.a};
+        engine::Rect local{-part.width / 2, -part.height / 2, part.width, part.height};
+        engine::Affine2D pm = base * part.world;
+        if (part.shape == plat::skeleton::PartShape::Ellipse) {
+            painter.FillEllipse(local, pm, c);
+        } else {
+            // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
+            painter.FillRect(local, pm, c);
+        }
+    }
 }
 
 void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRoot, float screenScale) {
@@ -282,19 +309,7 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
             // 100 UI pixels, as everywhere between the scene and the UI.
             engine::Affine2D base = m * engine::Affine2D::Translate(box.width / 2, box.height / 2) *
                                     engine::Affine2D::Scale(UiPixelsPerUnit, -UiPixelsPerUnit);
-            engine::Color tint = Faded(loader.color, node.alpha);
-            for (const auto& part : skeleton->Pose()) {
-                engine::Color c{part.color.r * tint.r, part.color.g * tint.g, part.color.b * tint.b,
-                         part.color.a * part.alpha * tint.a};
-                engine::Rect local{-part.width / 2, -part.height / 2, part.width, part.height};
-                engine::Affine2D pm = base * part.world;
-                if (part.shape == plat::skeleton::PartShape::Ellipse) {
-                    painter.FillEllipse(local, pm, c);
-                } else {
-                    // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
-                    painter.FillRect(local, pm, c);
-                }
-            }
+            DrawSkeleton(painter, *skeleton, base, Faded(loader.color, node.alpha));
             break;
         }
         default:

@@ -19,6 +19,9 @@ namespace plat::toolkit {
 class GComponent;
 struct RenderNode;
 }
+namespace plat::skeleton {
+class SkeletonAnimation;
+}
 
 namespace plat::sdl {
 
@@ -52,10 +55,15 @@ private:
         float z;
         int sortingOrder;
         std::size_t order;
+        // A skeleton on a scene object draws its pose in place of a texture; map takes its units (y up).
+        const plat::skeleton::SkeletonAnimation* skeleton = nullptr;
     };
     void CollectSprites(const plat::engine::SceneObject& object, const engine::Affine2D& toDesign,
                         std::vector<Item>& out, std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
+    // Every part of the skeleton's pose; base maps skeleton units to design pixels.
+    static void DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
+                             const engine::Affine2D& base, engine::Color tint);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
                   int valign, engine::Rect local, const engine::Affine2D& m);

@@ -1,19 +1,51 @@
 #include "platform/backend/sdl/MixerAudioDevice.h"
 
 #include <SDL2/SDL.h>
+#include <alsa/error.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+
+#include "platform/engine/Debug.h"
 
 namespace plat::sdl {
 
 using plat::engine::AudioSamples;
 using plat::engine::AudioVoiceId;
 
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the sound library writes each failed attempt of its ALSA backend to
+// standard error, eight lines of configuration errors; the game runs silent then and says so in one line.
+class QuietAlsa {
+public:
+    QuietAlsa() { snd_lib_error_set_handler(IgnoreAlsaError); }
+    ~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+
+void WarnSilent(const std::string& why) {
+    static bool warned = false;
+    if (warned) return;
+    warned = true;
+    plat::engine::Debug::LogWarning("no sound device (" + why + "); running silent");
+}
+
+}  // namespace
+
 std::shared_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    const QuietAlsa quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        WarnSilent(SDL_GetError());
+        return nullptr;
+    }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        WarnSilent(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -15,7 +15,8 @@ namespace plat::sdl {
 // the mixer cannot do otherwise.
 class MixerAudioDevice final : public plat::engine::IAudioDevice {
 public:
-    // Opens the audio device; null when there is none (the engine keeps its silent device then).
+    // Opens the audio device; null when there is none (the engine keeps its silent device then), with one
+    // warning in the log.
     static std::shared_ptr<MixerAudioDevice> Open();
     ~MixerAudioDevice() override;
     MixerAudioDevice(const MixerAudioDevice&) = delete;

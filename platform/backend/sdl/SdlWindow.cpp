@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
 
 #include "platform/backend/sdl/CanvasMapping.h"
@@ -36,7 +38,16 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         ThrowSdlError("SDL_CreateRenderer");
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetWindowMinimumSize(window_, MinimumWidth, MinimumHeight);
     UpdateBox();
+}
+
+bool SdlWindow::SetIcon(const std::string& pngPath) {
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) return false;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 SdlWindow::~SdlWindow() {

@@ -15,6 +15,10 @@ namespace plat::sdl {
 // the window's size. The engine's screen follows the window: its size is the viewport's.
 class SdlWindow {
 public:
+    // The smallest window the player can shrink it to: half the default, where the UI is still legible.
+    static constexpr int MinimumWidth = 270;
+    static constexpr int MinimumHeight = 480;
+
     // Needs SDL's video subsystem (SdlLibraries with Video). Width and height 0 pick a size that fits the
     // display: 540 x 960, smaller on a short screen.
     explicit SdlWindow(const std::string& title, int width = 0, int height = 0);
@@ -24,6 +28,9 @@ public:
 
     SDL_Renderer* Renderer() const { return renderer_; }
     SDL_Window* Window() const { return window_; }
+
+    // The window's icon from a PNG file; false (and no icon) when it cannot be read.
+    bool SetIcon(const std::string& pngPath);
 
     WindowInput PumpEvents();
     const Letterbox& Box() const { return box_; }

@@ -20,6 +20,8 @@ WindowBackend::WindowBackend(std::unique_ptr<FontSet> fonts, plat::toolkit::GRoo
       uiRoot_(uiRoot),
       audio_(MixerAudioDevice::Open()) {
     if (audio_) plat::engine::AudioOutput::Install(audio_);
+    const std::string icon = plat::engine::Application::streamingAssetsPath() + "/" + WindowIconFile;
+    if (!window_.SetIcon(icon)) plat::engine::Debug::LogWarning("no window icon: cannot read " + icon);
     FollowWindowSize();
     // Events are pumped in the frame's input step, so the pointer queue is filled before the engine reads it.
     inputHook_ = plat::engine::Engine::AddFrameHook(plat::engine::FrameSlot::Input, [this] { Pump(); });

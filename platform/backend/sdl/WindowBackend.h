@@ -25,10 +25,13 @@ struct WindowRunLimits {
 // The game in a window: pumps the window's events into the engine (the primary pointer, keys and typed text,
 // pause on minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, keeps
 // the desktop's screen saver off while the game asks the screen never to sleep, runs the engine's frames on the
-// real clock at the target frame rate, draws each frame and presents it. Sound goes
-// to the mixer when there is an audio device. Screenshots save the window's canvas.
+// real clock at the target frame rate, draws each frame and presents it. Sound goes to the mixer when there is
+// an audio device. Screenshots save the window's canvas. The window's icon is WindowIconFile of the
+// streaming-assets folder, which the content build makes.
 class WindowBackend {
 public:
+    static constexpr const char* WindowIconFile = "icon.png";
+
     WindowBackend(std::unique_ptr<FontSet> fonts, plat::toolkit::GRoot* uiRoot, int width = 0, int height = 0);
     ~WindowBackend();
     WindowBackend(const WindowBackend&) = delete;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include "core/log/LogTestDirectory.h"
@@ -106,6 +108,15 @@ TEST_F(LogFileWriterTest, RotatesOnceTheFileHasReachedOneMiBAndKeepsThreeFiles) 
     }
     EXPECT_EQ(FileNames().size(), 3u);
     EXPECT_TRUE(fs::exists(writer.CurrentPath()));
+}
+
+TEST_F(LogFileWriterTest, TheFolderAndFilesArePrivateWhateverTheUmask) {
+    const mode_t before = ::umask(0);
+    LogFileWriter writer(dir.PathFormat());
+    writer.Append("line");
+    ::umask(before);
+    EXPECT_EQ(fs::status(dir.Logs()).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(writer.CurrentPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(LogFileWriterTest, FolderThatCannotBeMadeFails) {

@@ -163,13 +163,16 @@ TEST_F(LogManagerTest, FailedAppendKeepsTheLineAndStopsUntilTheNextStep) {
     Debug::Log("after");
     fs::remove(path);
     LogManager::Flush();
-    const auto lines = Lines(ReadAll(path));  // a new file without header: the append creates it
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_NE(lines[0].find("] kept 1"), std::string::npos);
-    EXPECT_NE(lines[1].find("] kept 2"), std::string::npos);
-    EXPECT_NE(lines[2].find("[Log] Cannot open log file"), std::string::npos);
-    EXPECT_NE(lines[3].find("] after"), std::string::npos);
-    (void)header;
+    // The file deleted from outside comes back as every log file starts: the byte-order mark and the header.
+    const std::string text = ReadAll(path);
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF" + std::string(LogFileWriter::HeaderPrefix))) << text;
+    EXPECT_TRUE(header.starts_with("\xEF\xBB\xBF" + std::string(LogFileWriter::HeaderPrefix))) << header;
+    const auto lines = Lines(text);
+    ASSERT_EQ(lines.size(), 5u) << text;
+    EXPECT_NE(lines[1].find("] kept 1"), std::string::npos);
+    EXPECT_NE(lines[2].find("] kept 2"), std::string::npos);
+    EXPECT_NE(lines[3].find("[Log] cannot open " + path), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find("] after"), std::string::npos);
 }
 
 TEST_F(LogManagerTest, QueueIsBoundedAndCountsWhatItDropped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
+#include "support/DiskLimits.h"
 
 using namespace plat::engine;
 
@@ -77,16 +79,65 @@ TEST_F(Prefs, ValuesSurviveASaveAndReloadKeepingTheirKinds) {
     EXPECT_EQ(PlayerPrefs::GetString("Missing", "d"), "d");
 }
 
-TEST_F(Prefs, UnsavedChangesAreSavedAtShutdownAndADamagedFileStartsEmpty) {
+TEST_F(Prefs, UnsavedChangesAreSavedAtShutdown) {
     PlayerPrefs::SetInt("MusicOn", 0);
     Engine::Shutdown();
     PlayerPrefs::Reset();
     EXPECT_TRUE(PlayerPrefs::HasKey("MusicOn"));
+}
 
-    std::ofstream(folder / PlayerPrefs::FileName, std::ios::trunc) << "{\"ints\": {\"MusicOn\": ";
+// A file that is not what Save writes is moved aside before anything can overwrite it, and whatever could be
+// read from it stays in use.
+TEST_F(Prefs, ADamagedFileIsSetAsideAndTheNextSaveLeavesItWhole) {
+    struct Case {
+        const char* text;
+        bool musicKept;  // the int MusicOn = 0 could still be read
+    } cases[] = {
+        {R"({"ints": {"MusicOn": )", false},
+        {R"([1, 2])", false},
+        {R"({"ints": {"MusicOn": 0}, "flo`ts": {"Volume": 0.5}, "strings": {}})", true},
+        {R"({"ints": {"MusicOn": 0}, "floats": {"Volume": "x"}, "strings": {}})", true},
+        {R"({"ints": {"MusicOn": 0}, "floats": {}})", true},
+        {R"({"ints": {"MusicOn": 0}, "floats": [], "strings": {}})", true},
+        {"", false},
+    };
+    const auto path = folder / PlayerPrefs::FileName;
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(path, std::ios::binary) << c.text;
+        PlayerPrefs::Reset();
+        log.clear();
+        EXPECT_EQ(PlayerPrefs::HasKey("MusicOn"), c.musicKept) << c.text;
+        EXPECT_EQ(Count(LogType::Warning), 1) << c.text;
+        PlayerPrefs::SetInt("Other", 1);
+        PlayerPrefs::Save();
+        std::ifstream kept(path.string() + ".damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), c.text);
+        PlayerPrefs::Reset();
+        EXPECT_EQ(PlayerPrefs::GetInt("Other"), 1) << "the new file is whole: " << c.text;
+        EXPECT_EQ(Count(LogType::Warning), 1) << c.text;
+    }
+}
+
+TEST_F(Prefs, TheFileIsPrivateAndAFullDiskLeavesTheOldFileAndNoTemporaryOne) {
+    const mode_t before = ::umask(0);
+    PlayerPrefs::SetString("Name", "Ann");
+    PlayerPrefs::Save();
+    ::umask(before);
+    const auto path = folder / PlayerPrefs::FileName;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+
+    PlayerPrefs::SetString("Name", std::string(4096, 'x'));
+    {
+        const disktest::FileSizeLimit full(100);
+        PlayerPrefs::Save();
+    }
+    EXPECT_EQ(Count(LogType::Error), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
     PlayerPrefs::Reset();
-    EXPECT_FALSE(PlayerPrefs::HasKey("MusicOn"));
-    EXPECT_EQ(Count(LogType::Warning), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ann");
 }
 
 TEST(Application, ReachabilityComesFromTheMachineUnlessFixed) {

@@ -16,6 +16,7 @@
 #include "core/assets/ManifestCodec.h"
 #include "core/assets/ObjectManager.h"
 #include "core/assets/ResourceManager.h"
+#include "core/paths/PathConfig.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
@@ -27,6 +28,7 @@
 #include "tools/uipkg/PackageSourceCompiler.h"
 #include "ui/UIManager.h"
 #include "ui/UIMaskManager.h"
+#include "ui/helpers/SkeletonDataLoader.h"
 
 namespace uitest {
 namespace {
@@ -64,6 +66,22 @@ void WriteBundle(const fs::path& folder, const std::string& name, const std::vec
     seekpix::BundleFileWriter::Write((folder / name).string(), name, entries);
 }
 
+// Template path and description of each scene object the tests' views load: a bare object, and the game's
+// own effect and intro templates from the content.
+std::vector<std::pair<std::string, std::string>> EffectTemplates() {
+    auto content = [](const char* file) {
+        const auto bytes = ReadFile(fs::path(SEEKPIX_SOURCE_DIR) / "content" / "templates" / file);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    return {{TemplatePath, R"({"name": "GuideHand"})"},
+            {seekpix::PathConfig::ClickEffectTemplate, content("ClickEffect.template")},
+            {seekpix::PathConfig::GuideHandTemplate, content("GuideHand.template")},
+            {seekpix::PathConfig::LoginIntroATemplate, content("IntroA.template")},
+            {seekpix::PathConfig::LoginIntroBTemplate, content("IntroB.template")},
+            {seekpix::PathConfig::LoadingTopTemplate, content("LoadingTop.template")},
+            {seekpix::PathConfig::LoadingBottomTemplate, content("LoadingBottom.template")}};
+}
+
 // Compiles every package folder and writes its two bundles the way the content pipeline names them.
 Content BuildContent() {
     Content content;
@@ -77,6 +95,7 @@ Content BuildContent() {
         uipkg::CompileOptions options;
         options.sourceFolder = dir.path();
         options.outputFolder = content.folder / "compiled" / folder;
+        options.artFolder = SEEKPIX_UI_ART_DIR;
         const auto compiled = uipkg::PackageSourceCompiler::CompileFolder(options);
         std::vector<std::pair<std::string, std::vector<std::uint8_t>>> descriptions, images;
         for (const auto& package : compiled) {
@@ -90,12 +109,25 @@ Content BuildContent() {
         WriteBundle(content.folder, prefix + seekpix::UIPackageManager::ResourceBundleSuffix, images,
                     plat::engine::AssetKind::Texture);
     }
-    // A template bundle and the manifest that lists it, for the scene objects views hold.
-    const std::string templ = R"({"name": "GuideHand"})";
-    WriteBundle(content.folder, "uitest_fx", {{"GuideHand", std::vector<std::uint8_t>(templ.begin(), templ.end())}},
-                plat::engine::AssetKind::Template);
+    // A template bundle and the manifest that lists it, for the scene objects views hold: a bare object, and
+    // the effects and intros with skeletal animations over the content's own skeletons.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> templates;
     seekpix::AssetBase manifest;
-    manifest.ABbaseList.push_back(seekpix::ABBase{TemplatePath, seekpix::Crc32::Compute(TemplatePath), "uitest_fx", "GuideHand", {}});
+    for (const auto& [path, text] : EffectTemplates()) {
+        const std::string asset = fs::path(path).filename().string();
+        templates.push_back({asset, std::vector<std::uint8_t>(text.begin(), text.end())});
+        manifest.ABbaseList.push_back(seekpix::ABBase{path, seekpix::Crc32::Compute(path), "uitest_fx", asset, {}});
+    }
+    WriteBundle(content.folder, "uitest_fx", templates, plat::engine::AssetKind::Template);
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> skeletons;
+    for (const auto& file : fs::directory_iterator(fs::path(SEEKPIX_SOURCE_DIR) / "content" / "skeletons")) {
+        if (file.path().extension() != ".json") continue;
+        const std::string path = std::string(SkeletonFolder) + file.path().filename().string();
+        skeletons.push_back({file.path().filename().string(), ReadFile(file.path())});
+        manifest.ABbaseList.push_back(
+            seekpix::ABBase{path, seekpix::Crc32::Compute(path), "uitest_skeletons", file.path().filename().string(), {}});
+    }
+    WriteBundle(content.folder, "uitest_skeletons", skeletons, plat::engine::AssetKind::Text);
     WriteBundle(content.folder, std::string(seekpix::BundlePathConfig::ManifestBundleName),
                 {{std::string(seekpix::BundlePathConfig::ManifestAssetName), seekpix::ManifestCodec::Write(manifest)}},
                 plat::engine::AssetKind::Text);
@@ -149,6 +181,8 @@ void UILayerTest::SetUp() {
         return it->second;
     });
     seekpix::ReadConfigTables::ForEach([]<class Table>() { Table::Instance().Reload(); });
+    seekpix::SkeletonDataLoader::Clear();
+    seekpix::SkeletonDataLoader::Install();
     logToken_ = plat::engine::Debug::AddLogMessageReceivedThreaded(
         [this](const std::string& message, const std::string&, plat::engine::LogType type) {
             if (type == plat::engine::LogType::Error || type == plat::engine::LogType::Exception) errors.push_back(message);

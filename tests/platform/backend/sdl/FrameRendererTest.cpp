@@ -32,6 +32,8 @@
 #include "platform/toolkit/GLoader3D.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/GoWrapper.h"
+#include "platform/skeleton/SkeletonComponent.h"
+#include "platform/engine/ObjectTemplate.h"
 #include "platform/toolkit/MemoryAssetSource.h"
 #include "tests/platform/backend/sdl/GoldenImage.h"
 
@@ -234,6 +236,28 @@ TEST_F(FrameRendererTest, SkeletonPartsDrawAtTheLoadersCentreInWorldUnits) {
     EXPECT_GT(green.g, 200);
     EXPECT_LT(green.r, 50);
     EXPECT_LT(outside.r, 50);
+}
+
+TEST_F(FrameRendererTest, SkeletalAnimationsOfSceneObjectsDrawWhereTheirObjectsStand) {
+    auto data = plat::skeleton::SkeletonJsonReader::Read(R"({"name": "probe", "parts": [
+        {"name": "box", "shape": "rectangle", "color": "#FF0000", "size": [1, 0.5]}], "animations": []})", "probe");
+    plat::skeleton::SkeletonComponent::RegisterType();
+    plat::skeleton::SkeletonComponent::SetDataSource([data](const std::string& name) {
+        return name == "probe" ? data : nullptr;
+    });
+    const auto effect = plat::engine::ObjectTemplate::Parse(
+        R"({"name": "Effect", "scale": [100, 100, 1], "components": [{"type": "SkeletonAnimation", "skeleton": "probe"}]})")
+                            .Instantiate();
+    ASSERT_TRUE(effect->GetComponent<plat::skeleton::SkeletonComponent>()->Skeleton());
+    // Hosted in a graph at (600, 200), 100 UI pixels right of and 100 below its origin (y up): the box's centre
+    // is at (700, 300), one unit (100 pixels) wide and half a unit high.
+    auto host = Add<tk::GGraph>(600, 200, 200, 200);
+    effect->transform().SetLocalPosition({100, -100, 0});
+    host->SetNativeObject(std::make_shared<tk::GoWrapper>(effect));
+    capture_->Render();
+    EXPECT_GT(capture_->Canvas().PixelAt(740, 315).r, 200);
+    EXPECT_LT(capture_->Canvas().PixelAt(700, 340).r, 60);
+    plat::skeleton::SkeletonComponent::SetDataSource(nullptr);
 }
 
 TEST_F(FrameRendererTest, ParticlesDrawAsSoftDotsInTheSceneAndInAHostGraph) {

@@ -4,12 +4,16 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/backend/sdl/FontFiles.h"
 #include "platform/backend/sdl/WindowBackend.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScreenCapture.h"
@@ -43,6 +47,39 @@ TEST(WindowBackend, ScreenFollowsTheWindowAndCapturesTheCanvas) {
     plat::engine::Screen::Reset();
     plat::toolkit::GRoot::inst().Reset();
     plat::toolkit::GRoot::inst().SetScreenSize(1080, 1920);
+    plat::engine::Engine::Reset();
+}
+
+TEST(WindowBackend, TheWindowHasAMinimumSizeAndTheContentsIconOrOneWarning) {
+    SdlLibraries video(SdlLibraries::Video);
+    {
+        SdlWindow window("icon", 540, 960);
+        int w = 0, h = 0;
+        SDL_GetWindowMinimumSize(window.Window(), &w, &h);
+        EXPECT_EQ(w, 270);
+        EXPECT_EQ(h, 480);
+        EXPECT_TRUE(window.SetIcon(SEEKPIX_SOURCE_DIR "/tests/platform/toolkit/data/TestPanel/icon.png"));
+        EXPECT_FALSE(window.SetIcon("/nonexistent/icon.png"));
+    }
+
+    std::vector<std::string> warnings;
+    const int token = plat::engine::Debug::AddLogMessageReceivedThreaded(
+        [&](const std::string& m, const std::string&, plat::engine::LogType t) {
+            if (t == plat::engine::LogType::Warning) warnings.push_back(m);
+        });
+    const std::string before = plat::engine::Application::streamingAssetsPath();
+    for (const char* folder : {"/nonexistent", SEEKPIX_SOURCE_DIR "/tests/platform/toolkit/data/TestPanel"}) {
+        warnings.clear();
+        plat::engine::Application::SetStreamingAssetsPath(folder);
+        auto fonts = std::make_unique<FontSet>();
+        WindowBackend backend(std::move(fonts), nullptr, 540, 960);
+        const auto iconWarnings = std::count_if(warnings.begin(), warnings.end(),
+                                                [](const std::string& m) { return m.find("window icon") != std::string::npos; });
+        EXPECT_EQ(iconWarnings, std::string(folder) == "/nonexistent" ? 1 : 0) << folder;
+    }
+    plat::engine::Debug::RemoveLogMessageReceivedThreaded(token);
+    plat::engine::Application::SetStreamingAssetsPath(before);
+    plat::engine::Screen::Reset();
     plat::engine::Engine::Reset();
 }
 
