@@ -1,6 +1,6 @@
 # Sounds and music: each clip of the game made from one file of Debian's sound and music packages by
-# seekpix_audiogen, under the audio folder of core/util/PathConfig.h as "<category>/<name>.wav", the form
-# in which core/util/ConstStrings.h names them. All in one bundle.
+# seekpix_audiogen, under the audio folder of core/paths/PathConfig.h as "<category>/<name>.wav", the form
+# in which core/constants/ConstStrings.h names them. All in one bundle.
 #   name                 source                                                      what it is
 set(audio_clips
   "Common/correctClick|/usr/share/sounds/freedesktop/stereo/message-new-instant.oga|sound|an item found"

@@ -1,5 +1,5 @@
 # Object templates: scene-object trees that the game instantiates through the object pool, all in one
-# bundle under the template paths of core/util/PathConfig.h. Each one names the components it needs by
+# bundle under the template paths of core/paths/PathConfig.h. Each one names the components it needs by
 # their registered type names; the skeletal ones name a skeleton description of content/skeletons.
 #   FaultItem      an item to find: sprite renderer, box collider and the level scene's item component
 #   FinishEffect   the completion effect: three particle systems (confetti, stars, a glow)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/JsonProperties.h"
@@ -11,27 +13,13 @@
 namespace plat::engine {
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // "#rrggbbaa" or "#rrggbb" (opaque).
 void ReadHexColor(const nlohmann::json& p, const char* key, Color& target) {
     auto it = p.find(key);
     if (it == p.end()) return;
-    const std::string text = it->is_string() ? it->get<std::string>() : std::string();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
-        throw FormatException("\"" + std::string(key) + "\" must be \"#rrggbbaa\"");
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
-        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
-        if (hi < 0 || lo < 0) throw FormatException("\"" + std::string(key) + "\" must be \"#rrggbbaa\"");
-        channels[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    target = {channels[0], channels[1], channels[2], channels[3]};
+    const std::optional<Color> colour = Color::Parse(it->is_string() ? it->get<std::string>() : std::string());
+    if (!colour) throw FormatException("\"" + std::string(key) + "\" must be \"#rrggbbaa\"");
+    target = *colour;
 }
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
