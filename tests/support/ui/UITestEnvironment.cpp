@@ -79,7 +79,8 @@ std::vector<std::pair<std::string, std::string>> EffectTemplates() {
             {seekpix::PathConfig::LoginIntroATemplate, content("IntroA.template")},
             {seekpix::PathConfig::LoginIntroBTemplate, content("IntroB.template")},
             {seekpix::PathConfig::LoadingTopTemplate, content("LoadingTop.template")},
-            {seekpix::PathConfig::LoadingBottomTemplate, content("LoadingBottom.template")}};
+            {seekpix::PathConfig::LoadingBottomTemplate, content("LoadingBottom.template")},
+            {seekpix::PathConfig::FinishEffectTemplate, content("FinishEffect.template")}};
 }
 
 // Compiles every package folder and writes its two bundles the way the content pipeline names them.
