@@ -22,4 +22,25 @@ enum class ADPlacement : std::int32_t {
     OpenAD = 550001,
 };
 
+// The member's name ("InterAD_Next"); BannerAD_Story shares BannerAD's value and name. An id of no member
+// gives "Unknown".
+constexpr const char* ADPlacementName(ADPlacement placement) {
+    switch (placement) {
+        case ADPlacement::InterAD_Next: return "InterAD_Next";
+        case ADPlacement::InterAD_retry: return "InterAD_retry";
+        case ADPlacement::InterAD_story: return "InterAD_story";
+        case ADPlacement::InterAD_BackMain: return "InterAD_BackMain";
+        case ADPlacement::BannerAD: return "BannerAD";
+        case ADPlacement::NativeAD_Language: return "NativeAD_Language";
+        case ADPlacement::NativeAD_Ready: return "NativeAD_Ready";
+        case ADPlacement::NativeAD_Main: return "NativeAD_Main";
+        case ADPlacement::NativeAD_Result: return "NativeAD_Result";
+        case ADPlacement::SaveBeauty: return "SaveBeauty";
+        case ADPlacement::RecoveryHeartNum: return "RecoveryHeartNum";
+        case ADPlacement::RewardGold: return "RewardGold";
+        case ADPlacement::OpenAD: return "OpenAD";
+    }
+    return "Unknown";
+}
+
 }  // namespace seekpix

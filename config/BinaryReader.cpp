@@ -11,4 +11,14 @@ std::size_t BinaryReader::ReadSome(void* dst, std::size_t count) {
     return got;
 }
 
+bool BinaryReader::PeekByte(std::uint8_t& out) {
+    const auto c = input_->peek();
+    if (c == std::char_traits<char>::eof()) {
+        input_->clear(input_->rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+        return false;
+    }
+    out = static_cast<std::uint8_t>(c);
+    return true;
+}
+
 }  // namespace seekpix

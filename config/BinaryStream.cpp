@@ -183,6 +183,24 @@ bool BinaryStream::TryReadByte(std::uint8_t& out) {
     return reader_->ReadSome(&out, 1) == 1;
 }
 
+bool BinaryStream::PeekByte(std::uint8_t& out) {
+    if (kind_ == Kind::Memory) {
+        if (pos_ >= length_) return false;
+        out = memory_[pos_];
+        return true;
+    }
+    if (kind_ == Kind::File) {
+        const auto c = file_->peek();
+        if (c == std::char_traits<char>::eof()) {
+            file_->clear(file_->rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+            return false;
+        }
+        out = static_cast<std::uint8_t>(c);
+        return true;
+    }
+    return reader_->PeekByte(out);
+}
+
 std::optional<std::size_t> BinaryStream::Remaining() {
     if (kind_ == Kind::Memory) return pos_ < length_ ? length_ - pos_ : 0;
     if (kind_ == Kind::File) {
@@ -265,18 +283,32 @@ Decimal BinaryStream::ReadDecimal() {
 }
 
 char16_t BinaryStream::ReadChar() {
-    std::uint8_t bytes[4];
-    bytes[0] = ReadByte();
-    std::size_t need = 1;
-    if (bytes[0] >= 0xC2 && bytes[0] <= 0xDF) need = 2;
-    else if (bytes[0] >= 0xE0 && bytes[0] <= 0xEF) need = 3;
-    else if (bytes[0] >= 0xF0 && bytes[0] <= 0xF4) need = 4;
-    for (std::size_t i = 1; i < need; ++i) bytes[i] = ReadByte();
-    char32_t cp = 0;
-    const std::size_t used = Utf8::DecodeOne(bytes, need, cp, true);
-    if (used < need) return Utf8::ReplacementChar;
+    const char32_t cp = *ReadCodePoint(true);
     if (cp > 0xFFFF) throw InvalidDataException("a character outside the Basic Multilingual Plane needs two chars");
     return static_cast<char16_t>(cp);
+}
+
+std::optional<char32_t> BinaryStream::ReadCodePoint(bool endIsError) {
+    std::uint8_t bytes[4];
+    if (!TryReadByte(bytes[0])) {
+        if (endIsError) ThrowEndOfData();
+        return std::nullopt;
+    }
+    std::size_t count = 1;
+    char32_t cp = 0;
+    // Each byte is taken only once it is known to continue the sequence: the byte that breaks one stays for
+    // the next read, as the text decoding starts afresh there, so no character after a broken one is lost.
+    while (Utf8::DecodeOne(bytes, count, cp, false) == 0) {
+        if (!PeekByte(bytes[count])) {
+            if (endIsError) ThrowEndOfData();
+            return Utf8::ReplacementChar;
+        }
+        const std::size_t withNext = Utf8::DecodeOne(bytes, count + 1, cp, false);
+        if (withNext != 0 && withNext <= count) return Utf8::ReplacementChar;
+        TryReadByte(bytes[count]);
+        ++count;
+    }
+    return cp;
 }
 
 std::string BinaryStream::ReadString() {
@@ -322,34 +354,23 @@ std::vector<char16_t> BinaryStream::ReadChars(std::int32_t count) {
     if (count < 0) throw ArgumentException("character count must not be negative");
     std::vector<char16_t> out;
     out.reserve(SafeReserve(count, 1));
-    // Bytes taken from the stream but not yet used: an invalid continuation byte starts the next character.
-    std::uint8_t pending[4];
-    std::size_t pendingCount = 0;
-    bool ended = false;
+    // Bytes are taken only as far as the characters returned reach, on every kind of stream, so the next read
+    // starts right after the last of them.
     while (out.size() < static_cast<std::size_t>(count)) {
-        if (pendingCount == 0) {
-            if (!TryReadByte(pending[0])) break;
-            pendingCount = 1;
-        }
-        char32_t cp = 0;
-        std::size_t used = 0;
-        while ((used = Utf8::DecodeOne(pending, pendingCount, cp, ended)) == 0) {
-            if (!TryReadByte(pending[pendingCount])) ended = true;
-            else ++pendingCount;
-        }
-        if (cp > 0xFFFF) {
-            if (out.size() + 2 > static_cast<std::size_t>(count)) break;
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        // A character beyond the Basic Multilingual Plane needs two units: with one left, it stays unread (its
+        // four-byte lead byte tells, without taking anything).
+        std::uint8_t lead = 0;
+        if (out.size() + 1 == static_cast<std::size_t>(count) && PeekByte(lead) && lead >= 0xF0 && lead <= 0xF4) break;
+        const auto cp = ReadCodePoint(false);
+        if (!cp) break;
+        if (*cp > 0xFFFF) {
+            const char32_t v = *cp - 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
         } else {
-            out.push_back(static_cast<char16_t>(cp));
+            out.push_back(static_cast<char16_t>(*cp));
         }
-        std::memmove(pending, pending + used, pendingCount - used);
-        pendingCount -= used;
     }
-    // Bytes read ahead but not turned into characters go back, so the position follows what was returned.
-    if (pendingCount > 0 && kind_ == Kind::Memory) pos_ -= pendingCount;
     return out;
 }
 

@@ -228,6 +228,11 @@ private:
     }
     void ReadExactSlow(void* dst, std::size_t count);
     bool TryReadByte(std::uint8_t& out);
+    // The next byte without taking it; false at the end of the data.
+    bool PeekByte(std::uint8_t& out);
+    // One code point, taking only the bytes that belong to it. None when no byte is left; the data ending
+    // inside a sequence gives U+FFFD, or the end-of-data error when endIsError.
+    std::optional<char32_t> ReadCodePoint(bool endIsError);
     // Bytes left to read, when the stream can tell.
     std::optional<std::size_t> Remaining();
     void WriteRaw(const void* src, std::size_t count);

@@ -94,6 +94,9 @@ std::shared_ptr<PoolObjectItem> ObjectManager::TakeFromPool(std::uint32_t crc) {
     auto record = std::move(found->second.front());
     found->second.pop_front();
     if (!record->Object) {
+        // The copy died with its scene while idle. It still held a reference to its template: give it back,
+        // or the template and its bundle could never be unloaded, and return the record.
+        DropDeadRecord(record);
         ResourceManager::Instance().ReleaseByCrc(crc, false, false);
         return nullptr;
     }
@@ -104,6 +107,13 @@ std::shared_ptr<PoolObjectItem> ObjectManager::TakeFromPool(std::uint32_t crc) {
     }
     record->InPool = false;
     return record;
+}
+
+void ObjectManager::DropDeadRecord(const std::shared_ptr<PoolObjectItem>& record) {
+    if (auto spawned = spawned_.find(record->InstanceId); spawned != spawned_.end() && spawned->second == record)
+        spawned_.erase(spawned);
+    if (record->ResItem) ResourceManager::Instance().DecRef(record->Crc);
+    GiveBack(record);
 }
 
 bool ObjectManager::Release(const ObjectRef& object, bool destroy) {
@@ -157,6 +167,11 @@ void ObjectManager::DestroyAll(std::uint32_t crc) {
     }
 }
 
+// The purge destroys only copies that are idle or that died with the old scene, and unloads a template only
+// when no copy references it any more. Forcing the unload of every template that had an idle copy, as the purge
+// once did, also destroyed that template's live, handed-out copies, objects that survive scene loads among
+// them; and dead copies never gave their references back, so their templates and bundles stayed loaded for
+// good.
 void ObjectManager::PurgeForSceneChange() {
     auto& resources = ResourceManager::Instance();
     {
@@ -167,38 +182,37 @@ void ObjectManager::PurgeForSceneChange() {
         for (const std::uint32_t key : keys) {
             auto found = idle_.find(key);
             if (found == idle_.end()) continue;
-            // The list leaves the table before its records are handled, so the DestroyAll of a forced unload
-            // below cannot drop it from under this loop.
+            // The list leaves the table before its records are handled, so that an unload below, whose
+            // DestroyAll drops the template's idle list, cannot drop it from under this loop.
             auto list = std::move(found->second);
             idle_.erase(found);
             for (auto& record : list) {
-                // A forced unload of this template already destroyed the remaining copies through DestroyAll
-                // and returned their records to the pool; such a record is no longer spawned under its id, and
-                // returning it again would hand one record out twice.
+                // A record that is no longer spawned under its id was returned already.
                 auto spawned = spawned_.find(record->InstanceId);
                 if (spawned == spawned_.end() || spawned->second != record) continue;
                 spawned_.erase(spawned);
-                if (record->Object) {
-                    SceneObject::Destroy(record->Object.get());
+                if (record->Object) SceneObject::Destroy(record->Object.get());
+                if (record->ResItem) {
                     resources.DecRef(key);
-                    resources.ReleaseByCrc(key, true, true);
+                    resources.ReleaseByCrc(key, true, false);
                 }
                 GiveBack(record);
             }
         }
     }
 
+    // Handed-out copies that died with the old scene give their references back the same way.
     std::vector<int> dead;
     for (auto& [id, record] : spawned_)
         if (!record->Object) dead.push_back(id);
     for (const int id : dead) {
         auto found = spawned_.find(id);
-        if (found == spawned_.end()) continue;  // returned by a forced unload of an earlier id's template
+        if (found == spawned_.end()) continue;
         auto record = found->second;
-        // Out of the table first: the forced unload's DestroyAll must not return this record as well.
-        spawned_.erase(found);
-        if (record->ResItem) resources.ReleaseByCrc(record->Crc, true, true);
-        GiveBack(record);
+        const std::uint32_t key = record->Crc;
+        const bool referenced = record->ResItem != nullptr;
+        DropDeadRecord(record);
+        if (referenced) resources.ReleaseByCrc(key, true, false);
     }
     plat::engine::Resources::UnloadUnusedAssets();
 }

@@ -48,6 +48,9 @@ public:
 
 private:
     void GiveBack(const std::shared_ptr<PoolObjectItem>& record);
+    // A record whose copy no longer exists: out of the spawned table, its template reference given back, the
+    // record returned.
+    void DropDeadRecord(const std::shared_ptr<PoolObjectItem>& record);
 
     RecordPool<PoolObjectItem> records_{RecordPoolCapacity};
     std::unordered_map<int, std::shared_ptr<PoolObjectItem>> spawned_;

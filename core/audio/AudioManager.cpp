@@ -49,11 +49,16 @@ void AudioManager::PlayMusic(const std::string& path, bool loop) {
         return;
     }
     if (path == CurrentMusic) return;
-    CurrentMusic = path;
     auto group = GetMusicGroup();
     group->StopAll();
+    // The throttle guards against one path starting twice at once; this path's last start was just stopped,
+    // so it must not refuse it. Switching away and back within the interval would otherwise leave no music
+    // playing while the new music is recorded as current, and every later request for it would be ignored.
+    if (auto last = group->LastPlayed.find(path); last != group->LastPlayed.end() && !last->second->IsPlaying())
+        group->LastPlayed.erase(last);
     group->SetMute(IsMusicMuted);
-    group->Play(path, loop, nullptr, PlayInterval);
+    // Recorded only once it plays, so that a refused start is asked for again by the next request.
+    CurrentMusic = group->Play(path, loop, nullptr, PlayInterval) ? path : std::string();
 }
 
 AudioHandlePtr AudioManager::PlaySound(const std::string& path, bool loop) {

@@ -10,6 +10,13 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/audio/AudioListener.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/widgets/UIButton.h"
+#include "platform/engine/widgets/UICanvas.h"
+#include "platform/engine/widgets/UIImage.h"
+#include "platform/engine/widgets/UIInputField.h"
+#include "platform/engine/widgets/UIRect.h"
+#include "platform/engine/widgets/UIScrollList.h"
+#include "platform/engine/widgets/UIText.h"
 
 namespace plat::engine {
 namespace {
@@ -28,6 +35,13 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
         add.operator()<ParticleSystem>("ParticleSystem");
         add.operator()<AudioSource>("AudioSource");
         add.operator()<AudioListener>("AudioListener");
+        add.operator()<UICanvas>("UICanvas");
+        add.operator()<UIRect>("UIRect");
+        add.operator()<UIImage>("UIImage");
+        add.operator()<UIText>("UIText");
+        add.operator()<UIButton>("UIButton");
+        add.operator()<UIInputField>("UIInputField");
+        add.operator()<UIScrollList>("UIScrollList");
         return builtIn;
     }();
     return factories;

@@ -12,6 +12,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/engine/overlay/OverlayLayer.h"
+#include "platform/engine/widgets/UIEventSystem.h"
 
 namespace plat::engine {
 namespace {
@@ -89,6 +91,7 @@ void Engine::RunFrame(double deltaSeconds) {
 
     world.RunUpdates();
     RunSlot(FrameSlot::TaskContinuations);
+    GuardCallback([] { UIEventSystem::Process(); });
     RunSlot(FrameSlot::UIUpdate);
     world.ProcessDestroys();
     RunSlot(FrameSlot::Render);
@@ -110,6 +113,8 @@ void Engine::Reset() {
     World::Get().DestroyAll();
     SceneManager::Reset();
     Input::Reset();
+    OverlayLayer::Reset();
+    UIEventSystem::Reset();
     Application::Reset();
     State().gatheredSeconds = 0;
     State().fixedStepsRun = 0;

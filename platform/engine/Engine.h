@@ -7,7 +7,8 @@
 //   4. fixed steps    (FixedUpdate, once per 0.02 s of game time gathered in an accumulator)
 //   5. frame hooks    (Update)
 //   6. task continuations (TaskContinuations-slot hooks: platform/async)
-//   7. UI update      (UIUpdate-slot hooks: the toolkit's events, transitions, tweens, timers)
+//   7. UI update      (the built-in widgets' pointer and keyboard events, then the UIUpdate-slot hooks: the
+//                      toolkit's events, transitions, tweens, timers)
 //   8. deferred destroys
 //   9. render         (Render-slot hooks)
 // Every hook and component callback runs inside the guard: an exception is logged as "Exception" and the
@@ -40,7 +41,7 @@ public:
     // surviving ones included, and the preferences are saved.
     static void Shutdown();
 
-    // Test fixtures: destroys every object, forgets scenes, input, pause and quit state, the fixed-step
+    // Test fixtures: destroys every object, forgets scenes, input, overlays, pause and quit state, the fixed-step
     // accumulator and game time. Frame hooks stay (their owners remove them).
     static void Reset();
 };

@@ -1,7 +1,10 @@
 #include "platform/engine/Input.h"
 
+#include <cmath>
 #include <deque>
 #include <utility>
+
+#include "platform/engine/overlay/OverlayLayer.h"
 
 namespace plat::engine {
 namespace {
@@ -24,6 +27,9 @@ struct InputState {
     bool keyUp[KeyCodeCount] = {};
     std::string pendingText;
     std::string text;
+
+    Vector2 pendingScroll;
+    Vector2 scroll;
 };
 
 InputState& State() {
@@ -50,6 +56,7 @@ void ApplyKeys(InputState& s) {
         s.keyQueue.pop_front();
     }
     s.text = std::exchange(s.pendingText, std::string());
+    s.scroll = std::exchange(s.pendingScroll, Vector2{});
 }
 
 }  // namespace
@@ -58,6 +65,7 @@ bool Input::GetMouseButtonDown(int button) { return Valid(button) && State().dow
 bool Input::GetMouseButtonUp(int button) { return Valid(button) && State().up[button]; }
 bool Input::GetMouseButton(int button) { return Valid(button) && State().held[button]; }
 Vector3 Input::mousePosition() { return State().position; }
+Vector2 Input::mouseScrollDelta() { return State().scroll; }
 
 bool Input::GetKeyDown(KeyCode key) { return Valid(key) && State().keyDown[Index(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return Valid(key) && State().keyUp[Index(key)]; }
@@ -70,6 +78,10 @@ void Input::QueueKeyEvent(KeyCode key, bool down) {
 
 void Input::QueueText(std::string_view utf8) { State().pendingText.append(utf8); }
 
+void Input::QueueScroll(Vector2 notches) {
+    if (std::isfinite(notches.x) && std::isfinite(notches.y)) State().pendingScroll = State().pendingScroll + notches;
+}
+
 void Input::QueuePointerEvent(PointerEvent event) {
     if (Valid(event.button)) State().queue.push_back(event);
 }
@@ -79,6 +91,17 @@ void Input::BeginFrame() {
     ApplyKeys(s);
     bool changed[ButtonCount] = {};
     for (int b = 0; b < ButtonCount; ++b) s.down[b] = s.up[b] = false;
+    if (OverlayLayer::IsShowing()) {
+        // An overlay takes every pointer event; a press the game saw before it came up ends unseen, so
+        // nothing under the overlay reacts to its release.
+        for (bool& held : s.held) held = false;
+        while (!s.queue.empty() && OverlayLayer::IsShowing()) {
+            const PointerEvent e = s.queue.front();
+            s.queue.pop_front();
+            OverlayLayer::Route(e);
+        }
+        return;
+    }
     while (!s.queue.empty()) {
         const PointerEvent e = s.queue.front();
         if (e.kind == PointerEventKind::Move) {

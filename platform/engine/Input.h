@@ -5,7 +5,8 @@
 //
 // A backend queues what happened; the frame's input step applies the queue in order. A button or key goes
 // down or up at most once per frame, so a press and release that arrive within one frame are seen on two
-// frames: the rest of the queue waits for the next frame.
+// frames: the rest of the queue waits for the next frame. While the engine shows an overlay (OverlayLayer),
+// the pointer queue goes to the overlay instead and the game sees no button held.
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
     static bool GetMouseButtonUp(int button);
     static bool GetMouseButton(int button);
     static Vector3 mousePosition();
+    // Wheel movement this frame, in notches: positive y scrolls up (towards the start of a list).
+    static Vector2 mouseScrollDelta();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -35,6 +38,8 @@ public:
     static void QueueKeyEvent(KeyCode key, bool down);
     // Text arrives in the next frame's inputString, all of it at once.
     static void QueueText(std::string_view utf8);
+    // Wheel movement arrives in the next frame's mouseScrollDelta, summed.
+    static void QueueScroll(Vector2 notches);
     // The frame's input step (the engine calls it).
     static void BeginFrame();
     static void Reset();

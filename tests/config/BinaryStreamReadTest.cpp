@@ -89,6 +89,45 @@ TEST(BinaryStreamRead, ReadCharsStopsAtTheEndAndDecodesUtf8) {
     EXPECT_EQ(c.ReadChar(), u'z');
 }
 
+// ReadChar and ReadChars take exactly the bytes of what they return, on every kind of stream: a byte that
+// breaks a sequence starts the next character, and whatever follows the last character returned is read next.
+TEST(BinaryStreamRead, CharactersTakeOnlyTheirOwnBytesOnEveryKindOfStream) {
+    struct Case {
+        const char* bytes;
+        int chars;               // ReadChars(chars); 0: ReadChar until a byte of the next value
+        std::vector<char16_t> expected;
+        int next;                // ReadByte afterwards
+    } cases[] = {
+        {"41 42 43", 1, {u'A'}, 0x42},
+        {"C3 A9 E2 82 AC 43", 2, {u'\u00E9', u'\u20AC'}, 0x43},
+        {"E2 41 42", 0, {u'\uFFFD', u'A'}, 0x42},           // a broken lead: the byte after it is a letter
+        {"E2 82 41 42", 0, {u'\uFFFD', u'A'}, 0x42},
+        {"F0 9F 98 80 41", 1, {}, 0xF0},                    // two units, one asked for: nothing is taken
+        {"F0 9F 98 80 41", 2, {0xD83D, 0xDE00}, 0x41},
+        {"C3 28 29", 1, {u'\uFFFD'}, 0x28},
+    };
+    enum { Memory, File, Reader };
+    for (const auto& c : cases) {
+        const Bytes data = Hex(c.bytes);
+        const std::string raw(data.begin(), data.end());
+        for (int kind : {Memory, File, Reader}) {
+            std::stringstream file(raw, std::ios::in | std::ios::out | std::ios::binary);
+            std::istringstream input(raw);
+            BinaryStream s = kind == Memory ? BinaryStream(data)
+                           : kind == File   ? BinaryStream(file)
+                                            : BinaryStream(std::make_shared<BinaryReader>(input));
+            std::vector<char16_t> got;
+            if (c.chars > 0) {
+                got = s.ReadChars(c.chars);
+            } else {
+                for (std::size_t i = 0; i < c.expected.size(); ++i) got.push_back(s.ReadChar());
+            }
+            EXPECT_EQ(got, c.expected) << c.bytes << " on stream kind " << kind;
+            EXPECT_EQ(s.ReadByte(), c.next) << c.bytes << " on stream kind " << kind;
+        }
+    }
+}
+
 TEST(BinaryStreamRead, DecimalFlagsAreChecked) {
     BinaryStream ok(Hex("0F 00 00 00 00 00 00 00 00 00 00 00 00 00 01 80"));
     const Decimal d = ok.ReadDecimal();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/audio/AudioTicker.h"
 #include "core/audio/SoundEmitter.h"
 #include "core/assets/Crc32.h"
@@ -85,6 +87,19 @@ TEST_F(AudioManagerTest, MusicThatIsPlayingIsNotRestartedAndOtherMusicReplacesIt
     for (const char* bad : {"Common/correctClick", "", "bgm_main"}) Audio().PlayMusic(bad, true);
     EXPECT_EQ(Audio().CurrentMusic, "BGM/bgm_game");
     EXPECT_EQ(device->starts, 2);
+}
+
+TEST_F(AudioManagerTest, MusicSwitchedAwayAndBackWithinTheThrottlePlays) {
+    Audio().PlayMusic("BGM/bgm_main", true);
+    Frames(2);
+    Audio().PlayMusic("BGM/bgm_game", true);
+    Frames(2);  // 0.067 s after the main music started: within the 0.1 s throttle
+    Audio().PlayMusic("BGM/bgm_main", true);
+    EXPECT_EQ(Audio().CurrentMusic, "BGM/bgm_main");
+    const auto& playing = Audio().GetMusicGroup()->Playing;
+    const auto sounding = std::count_if(playing.begin(), playing.end(), [](const auto& h) { return h->IsPlaying(); });
+    EXPECT_EQ(sounding, 1) << "exactly the main music plays";
+    EXPECT_EQ(device->starts, 3);
 }
 
 TEST_F(AudioManagerTest, OnePathStartsAtMostOnceEveryTenthOfASecond) {

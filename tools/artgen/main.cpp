@@ -5,15 +5,21 @@
 //   seekpix_artgen placement --art DIR --tables DIR --picture NAME --sprites DIR --out JSON
 //   seekpix_artgen preview   --art DIR --tables DIR --picture NAME --image JPG --placement JSON
 //                            --sprites DIR --icons DIR --out PNG
+//   seekpix_artgen story     --photo FILE --out JPG
+//   seekpix_artgen video     --pictures JPG,JPG,... --seconds S --out MP4
 //   seekpix_artgen ui        --out DIR
 //   seekpix_artgen icon      --out PNG
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/ArtRecipes.h"
 #include "tools/artgen/LevelArt.h"
+#include "tools/artgen/StoryArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
@@ -47,6 +53,13 @@ int main(int argc, char** argv) {
             artgen::LevelArt::WritePreview(recipes.LevelOfPicture(option("--picture")), option("--image"),
                                            option("--placement"), option("--sprites"), option("--icons"),
                                            option("--out"));
+        } else if (step == "story") {
+            artgen::StoryArt::WritePicture(option("--photo"), option("--out"));
+        } else if (step == "video") {
+            std::vector<std::filesystem::path> pictures;
+            std::stringstream list(option("--pictures"));
+            for (std::string p; std::getline(list, p, ',');) pictures.emplace_back(p);
+            artgen::StoryArt::WriteVideo(pictures, std::stod(option("--seconds")), option("--out"));
         } else if (step == "ui") {
             artgen::UiArt::WriteAll(option("--out"));
         } else if (step == "icon") {

@@ -13,6 +13,14 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/engine/overlay/OverlayLayer.h"
+#include "platform/engine/widgets/UIButton.h"
+#include "platform/engine/widgets/UICanvas.h"
+#include "platform/engine/widgets/UIImage.h"
+#include "platform/engine/widgets/UIInputField.h"
+#include "platform/engine/widgets/UIRect.h"
+#include "platform/engine/widgets/UIText.h"
+#include "platform/engine/widgets/UIWalk.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "platform/toolkit/GComponent.h"
@@ -32,6 +40,13 @@ using plat::engine::SceneObject;
 
 // A UI object's colour with the alpha its parents pass down.
 engine::Color Faded(const engine::Color& c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+engine::Color Multiply(const engine::Color& a, const engine::Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Canvas pixels (y up from the bottom left) to design pixels (y down): the canvas is the design canvas.
+engine::Rect CanvasToDesign(const engine::Rect& r) {
+    return {r.x, engine::UICanvas::Height - (r.y + r.height), r.width, r.height};
+}
 
 const SceneObject* HostedObject(const plat::toolkit::GGraph& graph) {
     const auto& wrapper = graph.nativeObject();
@@ -192,8 +207,88 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
         DrawItems(painter, items);
     }
     for (const auto& n : nodes) DrawNode(painter, n, toDesign);
+    for (const auto& w : plat::engine::UIWalk::Collect()) DrawWidget(painter, w);
+    DrawOverlays(painter);
     cache_.EndFrame();
     textures_.Sweep();
+}
+
+void FrameRenderer::DrawOverlays(Painter& painter) {
+    overlayShapes_.clear();
+    plat::engine::OverlayLayer::Collect(overlayShapes_);
+    for (const auto& shape : overlayShapes_) {
+        const engine::Rect& rect = shape.rect;
+        switch (shape.kind) {
+            case plat::engine::OverlayShapeKind::Rect: painter.FillRect(rect, shape.color); break;
+            case plat::engine::OverlayShapeKind::Ellipse: painter.FillEllipse(rect, shape.color); break;
+            case plat::engine::OverlayShapeKind::Image:
+                if (shape.texture)
+                    if (SDL_Texture* t = textures_.Of(shape.texture)) painter.Image(t, nullptr, rect, shape.color);
+                break;
+            case plat::engine::OverlayShapeKind::Text:
+                DrawText(painter, shape.text, shape.fontSize, shape.bold, shape.color, static_cast<int>(shape.align), 1,
+                         engine::Rect{0, 0, rect.width, rect.height}, engine::Affine2D::Translate(rect.x, rect.y));
+                break;
+        }
+    }
+}
+
+void FrameRenderer::DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node) {
+    using namespace plat::engine;
+    const SceneObject& o = node.widget->sceneObject();
+    const Rect box = CanvasToDesign(node.rect);
+    if (node.clip) painter.PushClip(CanvasToDesign(*node.clip));
+    if (const auto* image = o.GetComponent<UIImage>(); image && image->enabled()) {
+        Color tint = image->color;
+        if (const auto* button = o.GetComponent<UIButton>(); button && button->enabled())
+            tint = Multiply(tint, button->CurrentTint());
+        const Sprite* s = image->sprite && image->sprite->texture ? image->sprite.get() : nullptr;
+        if (SDL_Texture* t = s ? textures_.Of(s->texture) : nullptr) {
+            // Sprite rectangles count rows from the texture's bottom; SDL counts them from the top.
+            const SDL_Rect src{static_cast<int>(s->rect.x), static_cast<int>(s->texture->height - s->rect.y - s->rect.height),
+                               static_cast<int>(s->rect.width), static_cast<int>(s->rect.height)};
+            painter.Image(t, &src, CanvasToDesign(image->DrawnRect(node.rect)), tint);
+        } else {
+            painter.FillRect(box, tint);
+        }
+        if (image->outlineWidth > 0) painter.OutlineRect(box, image->outlineWidth, image->outlineColor);
+    }
+    if (const auto* text = o.GetComponent<UIText>(); text && text->enabled() && !text->text.empty()) {
+        TextStyle style;
+        style.size = text->fontSize;
+        style.bold = text->bold;
+        style.align = static_cast<TextAlign>(text->alignment);
+        style.wrapWidth = text->wrap ? static_cast<int>(box.width) : 0;
+        style.face = FaceForText(text->text);
+        DrawTextBox(painter, cache_, text->text, style, text->color, box,
+                    static_cast<VerticalAlign>(text->verticalAlignment));
+    }
+    if (const auto* field = o.GetComponent<UIInputField>(); field && field->enabled()) DrawInputField(painter, node, box);
+    if (node.clip) painter.PopClip();
+}
+
+void FrameRenderer::DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, engine::Rect box) {
+    const auto& field = *node.widget->GetComponent<plat::engine::UIInputField>();
+    const bool empty = field.text().empty();
+    const std::string& shown = empty ? field.placeholder : field.text();
+    TextStyle style;
+    style.size = field.fontSize;
+    style.face = FaceForText(shown);
+    const engine::Rect inner{box.x + field.padding, box.y, std::max(0.0f, box.width - 2 * field.padding), box.height};
+    // A text longer than the field slides left so that the caret stays in view.
+    const float caretX = empty ? 0 : static_cast<float>(text_.Measure(field.TextBeforeCaret(), style).width);
+    const float shift = std::max(0.0f, caretX + plat::engine::UIInputField::CaretWidth - inner.width);
+    painter.PushClip(inner);
+    if (!shown.empty())
+        DrawTextBox(painter, cache_, shown, style, empty ? field.placeholderColor : field.textColor,
+                    engine::Rect{inner.x - shift, inner.y, inner.width + shift, inner.height}, VerticalAlign::Middle);
+    if (field.CaretVisible()) {
+        const float h = static_cast<float>(field.fontSize) * 1.2f;
+        painter.FillRect(engine::Rect{inner.x + caretX - shift, box.y + (box.height - h) / 2,
+                                      plat::engine::UIInputField::CaretWidth, h},
+                         field.caretColor);
+    }
+    painter.PopClip();
 }
 
 bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {

@@ -11,9 +11,11 @@
 #include "platform/backend/sdl/Painter.h"
 #include "platform/backend/sdl/TextCache.h"
 #include "platform/backend/sdl/TextRenderer.h"
+#include "platform/engine/overlay/OverlayShape.h"
 
 namespace plat::engine {
 class SceneObject;
+struct UIWidgetNode;
 }
 namespace plat::toolkit {
 class GComponent;
@@ -28,7 +30,8 @@ namespace plat::sdl {
 // Draws one frame of the game: the main camera's background, the scene's sprites and particles through the
 // camera (far to near, then by sorting order, then in scene order), then the UI root in UI order, each object by its
 // kind, with scene objects hosted in UI graphs and skeleton parts drawn in their place in the UI. Both
-// backends use it: the window on its renderer, headless runs on the offscreen canvas.
+// backends use it: the window on its renderer, headless runs on the offscreen canvas. The engine's built-in
+// widgets come next, above the UI, in canvas order, and the engine's overlays last, above everything.
 //
 // A texture the game hands to a loader (the toolkit's opaque native handle) is an engine Texture2D.
 class FrameRenderer {
@@ -61,10 +64,14 @@ private:
     void CollectSprites(const plat::engine::SceneObject& object, const engine::Affine2D& toDesign,
                         std::vector<Item>& out, std::size_t& order, bool skipHosted);
     void DrawItems(Painter& painter, std::vector<Item>& items);
+    void DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node);
+    void DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, engine::Rect box);
     // Every part of the skeleton's pose; base maps skeleton units to design pixels.
     static void DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
                              const engine::Affine2D& base, engine::Color tint);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
+    // The engine's overlays (OverlayLayer), above everything else.
+    void DrawOverlays(Painter& painter);
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
                   int valign, engine::Rect local, const engine::Affine2D& m);
     static bool IsBoldFont(const std::string& fontOrAlias);
@@ -77,6 +84,7 @@ private:
     TextCache cache_;
     std::unordered_set<const plat::engine::SceneObject*> hosted_;
     std::shared_ptr<plat::engine::Texture2D> softDot_;
+    std::vector<plat::engine::OverlayShape> overlayShapes_;
 };
 
 }  // namespace plat::sdl

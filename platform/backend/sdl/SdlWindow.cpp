@@ -80,6 +80,10 @@ WindowInput SdlWindow::PumpEvents() {
             case SDL_TEXTINPUT:
                 input.text += e.text.text;
                 break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                    input.wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                break;
             case SDL_APP_WILLENTERBACKGROUND:
                 input.paused = true;
                 break;

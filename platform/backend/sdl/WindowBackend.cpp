@@ -70,6 +70,7 @@ void WindowBackend::Pump() {
     for (const engine::PointerEvent& p : in.pointer) plat::engine::Input::QueuePointerEvent(p);
     for (const auto& [key, down] : in.keys) plat::engine::Input::QueueKeyEvent(key, down);
     if (!in.text.empty()) plat::engine::Input::QueueText(in.text);
+    if (in.wheel != 0) plat::engine::Input::QueueScroll({0, in.wheel});
     if (in.paused) {
         paused_ = true;
         plat::engine::Engine::SetPaused(true);

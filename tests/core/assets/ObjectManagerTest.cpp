@@ -131,60 +131,96 @@ TEST_F(ObjectManagerTest, AFailedSpawnGivesBackItsRecordAndItsReference) {
     EXPECT_EQ(plat::engine::SceneObject::Find("B"), nullptr);  // nothing of the broken copy is left
 }
 
-TEST_F(ObjectManagerTest, APurgeReturnsEachRecordOnceWhenAForcedUnloadDestroysIdleCopies) {
+// The purge destroys the idle copies and nothing that is handed out: a live copy keeps its template loaded, and
+// the template goes with the last reference.
+TEST_F(ObjectManagerTest, APurgeDestroysIdleCopiesAndLeavesHandedOutOnesAndTheirTemplate) {
     std::vector<ObjectManager::ObjectRef> markers;
     for (int i = 0; i < 3; ++i) markers.push_back(Pool().Spawn(MarkerPath));
     auto effect = Pool().Spawn(EffectPath);
-    auto handedOut = Pool().Spawn(MarkerPath);  // a live copy that is not idle
+    auto handedOut = Pool().Spawn(MarkerPath);  // a live copy that is not idle, say one that survives scene loads
     for (auto& marker : markers) Pool().Release(marker, false);
     Pool().Release(effect, false);
     ASSERT_EQ(Pool().Records().SpawnedCount(), 5);
 
-    // The first idle marker is destroyed and its template unloaded by force, which destroys the other two idle
-    // markers and the handed-out one through DestroyAll while they still stand on the list being purged.
     Pool().PurgeForSceneChange();
     ProcessDestroys();
     for (auto& marker : markers) EXPECT_FALSE(marker);
-    EXPECT_FALSE(handedOut);
     EXPECT_FALSE(effect);
+    ASSERT_TRUE(handedOut);
+    EXPECT_TRUE(handedOut->activeSelf());
     EXPECT_EQ(Pool().IdleListCount(), 0u);
-    EXPECT_EQ(Pool().SpawnedCount(), 0u);
-    EXPECT_EQ(Pool().Records().SpawnedCount(), 0);
-    EXPECT_EQ(Pool().Records().IdleCount(), ObjectManager::RecordPoolCapacity);
-    EXPECT_EQ(Resources().CachedCount(), 0u);
-    EXPECT_EQ(BundleRefs("templates"), 0);
+    EXPECT_EQ(Pool().SpawnedCount(), 1u);
+    EXPECT_EQ(Pool().Records().SpawnedCount(), 1);
+    EXPECT_EQ(RefCount(MarkerPath), 1);
+    EXPECT_EQ(RefCount(EffectPath), -1) << "no copy is left: the template is unloaded";
+    EXPECT_EQ(BundleRefs("templates"), 1);
 
     // Every record came back exactly once: handing out the whole pool gives distinct records.
     std::vector<ObjectManager::ObjectRef> again;
     for (int i = 0; i < 4; ++i) again.push_back(Pool().Spawn(MarkerPath));
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j) EXPECT_NE(again[i], again[j]);
-    EXPECT_EQ(Pool().SpawnedCount(), 4u);
-}
+    EXPECT_EQ(Pool().SpawnedCount(), 5u);
+    EXPECT_EQ(RefCount(MarkerPath), 5);
 
-TEST_F(ObjectManagerTest, APurgeAfterTheOldSceneDestroyedTheIdleCopiesReturnsTheirRecords) {
-    std::vector<ObjectManager::ObjectRef> markers;
-    for (int i = 0; i < 3; ++i) markers.push_back(Pool().Spawn(MarkerPath));
-    for (auto& marker : markers) Pool().Release(marker, false);
-    for (auto& marker : markers) plat::engine::SceneObject::DestroyImmediate(marker.get());  // gone with the scene
-    Pool().PurgeForSceneChange();
-    EXPECT_EQ(Pool().IdleListCount(), 0u);
-    EXPECT_EQ(Pool().SpawnedCount(), 0u);
+    Pool().ReleaseList(again, true);
+    Pool().Release(handedOut, true);
+    ProcessDestroys();
+    EXPECT_EQ(Resources().CachedCount(), 0u);
+    EXPECT_EQ(BundleRefs("templates"), 0);
     EXPECT_EQ(Pool().Records().SpawnedCount(), 0);
 }
 
-TEST_F(ObjectManagerTest, ADeadHandedOutCopyIsDroppedByThePurge) {
-    auto lost = Pool().Spawn(MarkerPath);
-    auto kept = Pool().Spawn(EffectPath);
-    plat::engine::SceneObject::DestroyImmediate(lost.get());
-    Pool().PurgeForSceneChange();
+// Copies that died with the old scene, idle or handed out, give their template references back, so that the
+// template and its bundle unload once nothing else uses them; a live copy of the same template is untouched.
+TEST_F(ObjectManagerTest, CopiesThatDiedWithTheirSceneGiveTheirReferencesBack) {
+    struct Case {
+        const char* what;
+        bool idle;      // released to the pool before the scene went
+        bool survivor;  // another, live copy of the template stays
+    } cases[] = {
+        {"idle copies", true, false},
+        {"handed-out copies", false, false},
+        {"idle copies beside a survivor", true, true},
+        {"handed-out copies beside a survivor", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<ObjectManager::ObjectRef> markers;
+        for (int i = 0; i < 3; ++i) markers.push_back(Pool().Spawn(MarkerPath));
+        ObjectManager::ObjectRef survivor = c.survivor ? Pool().Spawn(MarkerPath) : nullptr;
+        if (c.idle)
+            for (auto& marker : markers) Pool().Release(marker, false);
+        for (auto& marker : markers) plat::engine::SceneObject::DestroyImmediate(marker.get());  // gone with the scene
+
+        Pool().PurgeForSceneChange();
+        ProcessDestroys();
+        EXPECT_EQ(Pool().IdleListCount(), 0u);
+        EXPECT_EQ(Pool().SpawnedCount(), c.survivor ? 1u : 0u);
+        EXPECT_EQ(Pool().Records().SpawnedCount(), c.survivor ? 1 : 0);
+        EXPECT_EQ(RefCount(MarkerPath), c.survivor ? 1 : -1);
+        EXPECT_EQ(BundleRefs("templates"), c.survivor ? 1 : 0);
+        if (survivor) {
+            EXPECT_TRUE(survivor);
+            EXPECT_TRUE(Pool().Release(survivor, true));
+            ProcessDestroys();
+        }
+        EXPECT_EQ(Resources().CachedCount(), 0u);
+    }
+}
+
+TEST_F(ObjectManagerTest, ASpawnThatMeetsADeadIdleCopyGivesItsReferenceBack) {
+    auto first = Pool().Spawn(MarkerPath);
+    Pool().Release(first, false);
+    plat::engine::SceneObject::DestroyImmediate(first.get());
+    auto second = Pool().Spawn(MarkerPath);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(RefCount(MarkerPath), 1) << "one live copy, one reference";
     EXPECT_EQ(Pool().SpawnedCount(), 1u);
     EXPECT_EQ(Pool().Records().SpawnedCount(), 1);
-    EXPECT_TRUE(kept);
-    EXPECT_EQ(RefCount(MarkerPath), -1);  // its template was unloaded
-    EXPECT_EQ(RefCount(EffectPath), 1);
-    EXPECT_TRUE(Pool().ReleaseList({kept}, true));
-    EXPECT_EQ(Pool().Records().SpawnedCount(), 0);
+    EXPECT_TRUE(Pool().Release(second, true));
+    ProcessDestroys();
+    EXPECT_EQ(Resources().CachedCount(), 0u);
 }
 
 TEST_F(ObjectManagerTest, SpritesNamedByATemplateAreLoadedIntoItsRenderersAndEmitters) {
