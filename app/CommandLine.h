@@ -20,6 +20,7 @@ struct CommandLineOptions {
     std::optional<std::string> scriptFile;
     std::optional<std::string> screenshotDir;
     std::optional<int> autoplayLevels;
+    std::optional<std::uint64_t> seed;
 };
 
 class CommandLine {
