@@ -58,7 +58,7 @@ void FinishMediator::InitData() {
 }
 
 void FinishMediator::InitView() {
-    panel_ = std::dynamic_pointer_cast<FinishPanelCom>(view);
+    panel_ = std::dynamic_pointer_cast<FinishPanelCom>(View());
     if (!panel_) return;
     if (panel_->m_goldCounter) goldCounter_->Init(panel_->m_goldCounter, "goldCounter");
     BindButtons();
@@ -68,7 +68,7 @@ void FinishMediator::InitView() {
 void FinishMediator::OnViewReady() { RefreshTexts(); }
 
 void FinishMediator::OnSafeAreaInset() {
-    if (panel_ && panel_->m_topBar) panel_->m_topBar->SetY(safeAreaTop);
+    if (panel_ && panel_->m_topBar) panel_->m_topBar->SetY(SafeAreaTop());
 }
 
 void FinishMediator::OnShow() { OnShown(); }

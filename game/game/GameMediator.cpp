@@ -63,7 +63,7 @@ void GameMediator::InitData() {
 }
 
 void GameMediator::InitView() {
-    panel_ = std::dynamic_pointer_cast<GamePanelCom>(view);
+    panel_ = std::dynamic_pointer_cast<GamePanelCom>(View());
     if (!panel_) return;
     if (panel_->m_goldCounter) goldCounter_->Init(panel_->m_goldCounter, "goldCounter");
     heartButtons_.clear();
@@ -77,7 +77,7 @@ void GameMediator::InitView() {
 }
 
 void GameMediator::OnSafeAreaInset() {
-    if (panel_ && panel_->m_topBar) panel_->m_topBar->SetY(safeAreaTop);
+    if (panel_ && panel_->m_topBar) panel_->m_topBar->SetY(SafeAreaTop());
 }
 
 void GameMediator::OnShow() { Refresh(); }

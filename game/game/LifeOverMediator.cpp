@@ -23,7 +23,7 @@ void LifeOverMediator::RemoveEventListeners() {
 void LifeOverMediator::InitData() { Open(); }
 
 void LifeOverMediator::InitView() {
-    panel_ = std::dynamic_pointer_cast<LifeOverPanelCom>(view);
+    panel_ = std::dynamic_pointer_cast<LifeOverPanelCom>(View());
     if (panel_) BindButtons();
 }
 
