@@ -174,6 +174,10 @@ int Run(const CommandLineOptions& options) {
             ok = false;
         }
     }
+    if (const auto failure = GameStartup::StartupFailure()) {
+        std::fprintf(stderr, "seekpix: the game could not start: %s\n", failure->c_str());
+        return ExitFailure;
+    }
     return ok ? ExitClean : ExitFailure;
 }
 
