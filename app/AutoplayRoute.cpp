@@ -10,6 +10,7 @@
 
 #include "config/tables/LevelConfig.h"
 #include "core/assets/ResourceManager.h"
+#include "core/paths/LevelsFolder.h"
 #include "core/paths/PathConfig.h"
 #include "core/userdata/MainViewData.h"
 #include "game/game/LevelEditorData.h"
@@ -55,13 +56,17 @@ std::optional<AutoplayLevel> AutoplayRoute::ForCounter(std::int32_t counter, std
     }
     AutoplayLevel out{counter, number, level->Id, {}};
 
-    LevelEditorData placements;
-    const std::string path = PathConfig::Format(PathConfig::LevelDataFormat, level->LevelFile);
-    if (auto asset = ResourceManager::Instance().LoadAsset<plat::engine::TextAsset>(path)) {
-        const std::string text = asset->text();
-        ResourceManager::Instance().ReleaseAsset(asset, false);
-        if (!text.empty()) placements = LevelEditorData::Parse(text);
+    // The file the game plays: the designers' folder's when one is given, else the packed one.
+    std::string text = LevelsFolder::Read(level->LevelFile).value_or(std::string());
+    if (text.empty()) {
+        const std::string path = PathConfig::Format(PathConfig::LevelDataFormat, level->LevelFile);
+        if (auto asset = ResourceManager::Instance().LoadAsset<plat::engine::TextAsset>(path)) {
+            text = asset->text();
+            ResourceManager::Instance().ReleaseAsset(asset, false);
+        }
     }
+    LevelEditorData placements;
+    if (!text.empty()) placements = LevelEditorData::Parse(text);
     std::set<std::int32_t> seen;
     for (std::int32_t id : level->ItemIds) {
         if (id == 0 || !seen.insert(id).second) continue;
