@@ -95,13 +95,19 @@ void LevelEditor::ResolveSceneObjects() {
 }
 
 void LevelEditor::Awake() {
-    // The editor works on the tables as they are now, not as an earlier run of the game cached them.
-    ConfigLoader::PreloadAll();
-    LevelConfigIndex::Instance().Build();
+    ResolveSceneObjects();
+    // The editor works on the tables as they are now, not as an earlier run of the game cached them. A table
+    // that cannot be read leaves no level to open: the tip line says why.
+    try {
+        ConfigLoader::PreloadAll();
+        LevelConfigIndex::Instance().Build();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        SetTips(Format(NoTablesFormat, error.what()), false);
+    }
     Placed.clear();
     Editing = false;
     LevelNumber = 0;
-    ResolveSceneObjects();
 }
 
 void LevelEditor::Start() {

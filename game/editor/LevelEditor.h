@@ -55,6 +55,7 @@ public:
     static constexpr const char* SavedFormat = "Saved level {}: {} items to {}";
     static constexpr const char* NothingToSaveText = "Nothing saved: no level is open";
     static constexpr const char* SaveFailedFormat = "Level {} was not saved: {}";
+    static constexpr const char* NoTablesFormat = "The level tables cannot be read: {}";
     static constexpr const char* MissingObjectFormat = "Level editor: the scene has no object {} for \"{}\"";
     static constexpr const char* SpawnFailedFormat = "Level editor: cannot spawn {}";
 

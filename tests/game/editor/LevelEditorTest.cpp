@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/ConfigFileSource.h"
 #include "core/paths/LevelsFolder.h"
 #include "core/paths/PathConfig.h"
 #include "game/GameTestEnvironment.h"
@@ -326,6 +327,17 @@ TEST_F(LevelEditorTest, BadCommandsChangeNothingAndNeverWriteAnotherLevelsFile) 
     Command("StartEditing", " 2 ");
     EXPECT_FALSE(TipIsRed()) << Tip();
     EXPECT_EQ(ButtonIds(), (std::vector<std::int32_t>{3010004, 3010005}));
+}
+
+TEST_F(LevelEditorTest, ATableThatCannotBeReadIsNamedOnTheTipLine) {
+    // The preload reads ExtraConfig12, which only the editor loads; without it there is nothing to edit.
+    ConfigFileSource::SetLoader([](const std::string& path) -> std::optional<ConfigFileSource::Bytes> {
+        if (path.find("ExtraConfig12") != std::string::npos) return std::nullopt;
+        return gametest::EmptyTable();
+    });
+    plat::engine::SceneManager::LoadScene("LevelEditor");
+    EXPECT_TRUE(TipIsRed());
+    EXPECT_NE(Tip().find("ExtraConfig12"), std::string::npos) << Tip();
 }
 
 }  // namespace
