@@ -85,6 +85,7 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--autoplay 2 --seed -1", "whole number"},
         {"--autoplay 2 --seed 12x", "whole number"},
         {"--levels-dir", "needs a value"},
+        {"--pictures-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
     };
     for (const auto& c : cases) {
@@ -137,7 +138,7 @@ TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--seed", "--editor", "--levels-dir", "--offline",
-                               "--help"})
+                               "--screenshot-dir", "--autoplay", "--seed", "--editor", "--levels-dir", "--pictures-dir",
+                               "--offline", "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
