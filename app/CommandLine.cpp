@@ -36,6 +36,22 @@ std::int64_t PositiveCount(const std::string& option, const std::string& text) {
     return value;
 }
 
+std::uint64_t Seed(const std::string& option, const std::string& text) {
+    std::size_t used = 0;
+    unsigned long long value = 0;
+    // Digits only: stoull would take a sign or leading blanks, and "-1" would wrap to the largest value.
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    try {
+        if (digits) value = std::stoull(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (!digits || used != text.size())
+        throw ArgumentException(option + " needs a whole number from 0 to 18446744073709551615, not \"" + text +
+                                "\"");
+    return value;
+}
+
 }  // namespace
 
 CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -58,6 +74,7 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (a == "--frames") o.frames = PositiveCount(a, value());
         else if (a == "--script") o.scriptFile = value();
         else if (a == "--screenshot-dir") o.screenshotDir = value();
+        else if (a == "--seed") o.seed = Seed(a, value());
         else if (a == "--autoplay") {
             const auto n = PositiveCount(a, value());
             if (n > std::numeric_limits<int>::max()) throw ArgumentException("--autoplay: too many levels");
@@ -82,6 +99,8 @@ std::string CommandLine::HelpText() {
            "  --script FILE         run a script of waits, taps (also on named UI objects), drags, keys,\n"
            "                        typing, pause/resume, language, screenshots, quit (see README)\n"
            "  --screenshot-dir DIR  where script screenshots go (default: DATA-DIR/screenshots)\n"
+           "  --seed N              start every random choice from seed N (0 to 2^64-1), so that a run\n"
+           "                        repeats exactly; without it each run differs\n"
            "  --autoplay N          headless: play N levels by tapping each item (not available yet: needs\n"
            "                        the game's level scene)\n"
            "  --editor              open the level editor scene (not available yet: needs the level editor)\n"

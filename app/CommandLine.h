@@ -21,6 +21,8 @@ struct CommandLineOptions {
     std::optional<std::string> scriptFile;
     std::optional<std::string> screenshotDir;
     std::optional<int> autoplayLevels;
+    // Every random choice of the run draws from the engine's source started from this seed.
+    std::optional<std::uint64_t> seed;
 };
 
 class CommandLine {

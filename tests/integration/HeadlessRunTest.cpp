@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -137,6 +138,9 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--autoplay 2", "not available yet"},
         {"--editor", "not available yet"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
+        {"--seed -1", "whole number from 0"},
+        {"--seed 12x", "whole number from 0"},
+        {"--seed 18446744073709551616", "whole number from 0"},
     };
     for (const auto& c : cases) {
         const auto r = Run("--headless " + c.arguments);
@@ -173,6 +177,35 @@ TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--editor", "--offline", "--help"})
+                               "--screenshot-dir", "--seed", "--autoplay", "--editor", "--offline", "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+// Two headless runs with one seed are the same run: every screenshot and every saved record alike, byte for
+// byte.
+TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
+    const fs::path script = WriteScript("wait 30 frames\nscreenshot a\ntap 540 1500\nwait 60 frames\nscreenshot b\n");
+    auto run = [&](const std::string& name) {
+        const fs::path data = folder / name;
+        const auto r = Run("--headless --seed 4242 --check-events " + Content() + "--data-dir '" + data.string() +
+                           "' --script '" + script.string() + "' --screenshot-dir '" + (data / "shots").string() + "'");
+        EXPECT_EQ(r.status, 0) << r.output;
+        return data;
+    };
+    const fs::path first = run("first"), second = run("second");
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    int compared = 0;
+    for (const char* folderName : {"shots", "UserData"}) {
+        if (!fs::is_directory(first / folderName)) continue;
+        for (const auto& entry : fs::directory_iterator(first / folderName)) {
+            const fs::path other = second / folderName / entry.path().filename();
+            ASSERT_TRUE(fs::exists(other)) << other;
+            EXPECT_EQ(read(entry.path()), read(other)) << entry.path().filename();
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 2) << "both screenshots at least";
 }

@@ -29,6 +29,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMaskManager.h"
 #include "ui/helpers/SkeletonDataLoader.h"
+#include "support/TestRandom.h"
 
 namespace uitest {
 namespace {
@@ -173,6 +174,7 @@ const fs::path& StreamingFolder() { return TheContent().folder; }
 void UILayerTest::SetUp() {
     const Content& content = TheContent();
     plat::engine::Engine::Reset();
+    testsupport::SeedTestRandom();
     ResetToolkitAndManagers();
     seekpix::BundlePathConfig::SetStreamingAssetsPath(content.folder.string());
     seekpix::ConfigFileSource::SetLoader([&content](const std::string& path) -> std::optional<seekpix::ConfigFileSource::Bytes> {
