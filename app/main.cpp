@@ -10,10 +10,12 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentFonts.h"
+#include "app/EditorStartup.h"
 #include "app/GameStartup.h"
 #include "app/ScriptGameSteps.h"
 #include "core/assets/BundlePathConfig.h"
 #include "core/events/EventSignatureAudit.h"
+#include "core/paths/LevelsFolder.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
@@ -29,6 +31,9 @@
 #include "platform/toolkit/EngineBridge.h"
 #include "platform/toolkit/GRoot.h"
 
+#ifndef SEEKPIX_LEVELS_SOURCE_DIR
+#error "the build passes SEEKPIX_LEVELS_SOURCE_DIR, the source tree's folder of refined placement files"
+#endif
 #ifndef SEEKPIX_STREAMING_ASSETS_DIR
 #error "the build passes SEEKPIX_STREAMING_ASSETS_DIR, the streaming-assets folder it produces"
 #endif
@@ -38,6 +43,7 @@ namespace {
 using namespace plat::engine;
 using seekpix::app::CommandLine;
 using seekpix::app::CommandLineOptions;
+using seekpix::app::EditorStartup;
 using seekpix::app::GameStartup;
 
 constexpr int ExitClean = 0;
@@ -77,8 +83,15 @@ void CheckContentFolder(const std::filesystem::path& content) {
                           "); pass the StreamingAssets folder a build made");
 }
 
-// The first scene, with the launcher object the game's start-up component goes on.
-void LoadFirstScene() {
+// The first scene, with the launcher object the game's start-up component goes on; or the level editor.
+void LoadFirstScene(const CommandLineOptions& options) {
+    if (options.editor) {
+        // By default the editor keeps its files in the source tree, so that the next build packs them.
+        EditorStartup::Start(options.levelsDir ? std::filesystem::path(*options.levelsDir)
+                                               : std::filesystem::path(SEEKPIX_LEVELS_SOURCE_DIR));
+        return;
+    }
+    if (options.levelsDir) seekpix::LevelsFolder::Set(std::filesystem::path(*options.levelsDir));
     GameStartup::RegisterComponentTypes();
     try {
         SceneManager::LoadScene(GameStartup::FirstSceneName);
@@ -96,7 +109,7 @@ void LoadFirstScene() {
 void RunInWindow(const CommandLineOptions& options) {
     // The backend opens the sound device and installs it for as long as it runs.
     plat::sdl::WindowBackend backend(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
-    LoadFirstScene();
+    LoadFirstScene(options);
     backend.Run({options.seconds, options.frames});
 }
 
@@ -108,7 +121,7 @@ bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path&
     plat::headless::HeadlessBackend backend;
     seekpix::app::ScriptGameSteps::Install(backend);
     plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
-    LoadFirstScene();
+    LoadFirstScene(options);
 
     const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
     bool ok = true;
@@ -160,6 +173,10 @@ int Run(const CommandLineOptions& options) {
     }
     Engine::Shutdown();
     plat::toolkit::EngineBridge::Detach();
+    if (const auto failure = GameStartup::StartupFailure()) {
+        std::fprintf(stderr, "seekpix: the game could not start: %s\n", failure->c_str());
+        return ExitFailure;
+    }
     if (options.checkEvents) {
         for (const std::string& line : seekpix::EventSignatureAudit::Unexpected()) {
             std::fprintf(stderr, "seekpix: %s\n", line.c_str());

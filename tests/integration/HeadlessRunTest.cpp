@@ -1,67 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "integration/GameRun.h"
 
+using gametest::GameRun;
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int status = -1;
-    std::string output;  // standard output and standard error together
-};
-
-// Runs the built game in a clean environment of its own: no display, a private home and data folder.
-class GameRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("seekpix-run-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    RunResult Run(const std::string& arguments, const std::string& environment = "") const {
-        const fs::path out = folder / "output.txt";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" + folder.string() + "' " + environment +
-                                    " '" SEEKPIX_BINARY_DIR "/app/seekpix' " + arguments + " > '" + out.string() +
-                                    "' 2>&1";
-        RunResult r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(out);
-        std::ostringstream text;
-        text << in.rdbuf();
-        r.output = text.str();
-        return r;
-    }
-    // The content the build made.
-    static std::string Content() { return "--content '" SEEKPIX_BINARY_DIR "/StreamingAssets' "; }
-    // Every run also fails on a broadcast that reached no listener for its argument types (--check-events).
-    std::string Common() const {
-        return "--check-events --data-dir '" + (folder / "data").string() + "' " + Content();
-    }
-    fs::path WriteScript(const std::string& text) const {
-        const fs::path path = folder / "script.txt";
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    fs::path folder;
-};
-
-}  // namespace
 
 TEST_F(GameRun, HeadlessRunForTwoSecondsStopsCleanly) {
     const auto r = Run("--headless --seconds 2 " + Common());
@@ -136,7 +83,7 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--frames -3", "positive whole number"},
         {"--data-dir", "needs a value"},
         {"--autoplay 2", "not available yet"},
-        {"--editor", "not available yet"},
+        {"--levels-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
         {"--seed -1", "whole number from 0"},
         {"--seed 12x", "whole number from 0"},
@@ -173,39 +120,60 @@ TEST_F(GameRun, AFolderForAScriptOrAFolderWithoutContentFailsWithOneMessage) {
     }
 }
 
+// A start-up step that throws stops the run: the exception is logged as the engine logs them, and the run
+// ends with status 1 and says why, instead of running on without the services of the later steps.
+TEST_F(GameRun, AStartUpThatFailsStopsTheRunWithAMessage) {
+    // Content with its manifest and nothing else: the start-up's UI manager finds no UI packages.
+    const std::string manifest = "assetmanifest.ab";  // the manifest bundle the packer writes
+    fs::create_directories(folder / "content");
+    fs::copy_file(fs::path(SEEKPIX_BINARY_DIR) / "StreamingAssets" / manifest, folder / "content" / manifest);
+    const auto r = Run("--headless --seconds 5 --data-dir '" + (folder / "data").string() + "' --content '" +
+                       (folder / "content").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the game could not start"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Exception"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("stopped after 1 frames"), std::string::npos) << r.output;
+}
+
 TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--seed", "--autoplay", "--editor", "--offline", "--help"})
+                               "--screenshot-dir", "--seed", "--autoplay", "--editor", "--levels-dir", "--offline",
+                               "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
 // Two headless runs with one seed are the same run: every screenshot and every saved record alike, byte for
-// byte.
+// byte (the default user name and the cohort are drawn); a run with another seed draws another user name.
+// Logs and analytics lines carry the wall-clock time and are not compared.
 TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
     const fs::path script = WriteScript("wait 30 frames\nscreenshot a\ntap 540 1500\nwait 60 frames\nscreenshot b\n");
-    auto run = [&](const std::string& name) {
+    auto run = [&](const std::string& name, int seed) {
         const fs::path data = folder / name;
-        const auto r = Run("--headless --seed 4242 --check-events " + Content() + "--data-dir '" + data.string() +
-                           "' --script '" + script.string() + "' --screenshot-dir '" + (data / "shots").string() + "'");
+        const auto r = Run("--headless --seed " + std::to_string(seed) + " --check-events " + Content() +
+                           "--data-dir '" + data.string() + "' --script '" + script.string() + "' --screenshot-dir '" +
+                           (data / "shots").string() + "'");
         EXPECT_EQ(r.status, 0) << r.output;
         return data;
     };
-    const fs::path first = run("first"), second = run("second");
+    const fs::path first = run("first", 4242), second = run("second", 4242), other = run("other", 4243);
     auto read = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
     int compared = 0;
     for (const char* folderName : {"shots", "UserData"}) {
-        if (!fs::is_directory(first / folderName)) continue;
+        ASSERT_TRUE(fs::is_directory(first / folderName)) << folderName;
         for (const auto& entry : fs::directory_iterator(first / folderName)) {
-            const fs::path other = second / folderName / entry.path().filename();
-            ASSERT_TRUE(fs::exists(other)) << other;
-            EXPECT_EQ(read(entry.path()), read(other)) << entry.path().filename();
+            const fs::path twin = second / folderName / entry.path().filename();
+            ASSERT_TRUE(fs::exists(twin)) << twin;
+            EXPECT_EQ(read(entry.path()), read(twin)) << entry.path().filename();
             ++compared;
         }
     }
-    EXPECT_GE(compared, 2) << "both screenshots at least";
+    EXPECT_GE(compared, 4) << "two screenshots and the saved records";
+    const std::string settings = read(first / "UserData" / "SettingData.json");
+    EXPECT_NE(settings.find("\"UserName\":\"Player"), std::string::npos) << settings;
+    EXPECT_NE(read(other / "UserData" / "SettingData.json"), settings);
 }
