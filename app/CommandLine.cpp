@@ -100,10 +100,12 @@ std::string CommandLine::HelpText() {
            "  --script FILE         run a script of waits, taps (also on named UI objects), drags, keys,\n"
            "                        typing, pause/resume, language, screenshots, quit (see README)\n"
            "  --screenshot-dir DIR  where script screenshots go (default: DATA-DIR/screenshots)\n"
+           "  --autoplay N          headless: play N levels from the saved progress as a player would, one\n"
+           "                        line per level; exit 1 with the reason when a level cannot be finished\n"
            "  --seed N              start every random choice from seed N (0 to 2^64-1), so that a run\n"
-           "                        repeats exactly; without it each run differs\n"
-           "  --autoplay N          headless: play N levels by tapping each item (not available yet: needs\n"
-           "                        the game's level scene)\n"
+           "                        repeats exactly (without it each run differs); with --autoplay the\n"
+           "                        player also misses, revives or retries, uses hints and goes home now\n"
+           "                        and then, the same way for the same N\n"
            "  --editor              the level editor: place, drag and save a level's items on its picture\n"
            "  --levels-dir DIR      level placement files: the editor reads and writes them there (default:\n"
            "                        the source tree's content/levels, which the next build packs); the game\n"
@@ -116,8 +118,7 @@ std::string CommandLine::HelpText() {
            "Exit status: 0 on a clean stop, 1 on a failure while running, 2 on a bad command line.\n";
 }
 
-std::optional<std::string> CommandLine::FirstUnavailable(const CommandLineOptions& options) {
-    if (options.autoplayLevels) return "--autoplay is not available yet: it needs the game's level scene";
+std::optional<std::string> CommandLine::FirstUnavailable(const CommandLineOptions& /*options*/) {
     return std::nullopt;
 }
 
