@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "core/userdata/MainViewData.h"
 #include "core/userdata/SaveFile.h"
 #include "core/userdata/SettingData.h"
@@ -24,21 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using seekpix::SaveFile;
 
-const fs::path& Folder() {
-    static const fs::path folder = [] {
-        // In memory where the machine offers it: every save flushes to disk, which would bound the pace.
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "seekpix-fuzz-records-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        static std::string made = pattern;
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(made, ignored);
-        });
-        return fs::path(pattern);
-    }();
-    return folder;
-}
+const fs::path& Folder() { return fuzzrun::ScratchFolder(); }
 
 std::unique_ptr<seekpix::UserDataManager>& Manager() {
     static std::unique_ptr<seekpix::UserDataManager> manager = [] {

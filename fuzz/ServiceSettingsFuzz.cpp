@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/services/ServiceSettings.h"
@@ -30,15 +31,7 @@ std::vector<std::string>& Logged() {
 
 void SetUpOnce() {
     static const bool done = [] {
-        // In memory where the machine offers it: every save flushes to disk, which would bound the pace.
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "seekpix-fuzz-settings-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        static std::string made = pattern;
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(made, ignored);
-        });
+        const std::string pattern = fuzzrun::ScratchFolder().string();
         plat::engine::Application::SetPersistentDataPath(pattern);
         plat::engine::Application::SetStreamingAssetsPath(pattern + "/no-content");
         plat::engine::Debug::SetConsoleEcho(false);
