@@ -28,11 +28,14 @@ void LoadInterADMediator::RemoveEventListeners() {
 }
 
 void LoadInterADMediator::InitView() {
-    if (!view) return;
-    LoadingTransition = view->GetTransition(LoadingTransitionName);
-    TitleText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(view->GetChild(TitleTextName));
-    CountText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(view->GetChild(CountTextName));
-    view->SetOpaque(true);
+    if (!View()) return;
+    LoadingTransition = View()->GetTransition(LoadingTransitionName);
+    TitleText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(TitleTextName));
+    CountText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(CountTextName));
+    // Touches on the popup's body stop there (the body takes them); the view itself spans the screen and
+    // stays open to touches around the body, so that a tap there reaches the modal mask, which closes the
+    // popup. An opaque view would swallow that tap.
+    View()->SetOpaque(false);
 }
 
 void LoadInterADMediator::OnShow() {

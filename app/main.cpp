@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/ContentFonts.h"
+#include "app/EditorStartup.h"
 #include "app/GameStartup.h"
 #include "app/ScriptGameSteps.h"
 #include "core/assets/BundlePathConfig.h"
 #include "core/events/EventSignatureAudit.h"
+#include "core/paths/LevelsFolder.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
@@ -25,9 +28,13 @@
 #include "platform/engine/PrivateStorage.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/services/gallery/GalleryService.h"
 #include "platform/toolkit/EngineBridge.h"
 #include "platform/toolkit/GRoot.h"
 
+#ifndef SEEKPIX_LEVELS_SOURCE_DIR
+#error "the build passes SEEKPIX_LEVELS_SOURCE_DIR, the source tree's folder of refined placement files"
+#endif
 #ifndef SEEKPIX_STREAMING_ASSETS_DIR
 #error "the build passes SEEKPIX_STREAMING_ASSETS_DIR, the streaming-assets folder it produces"
 #endif
@@ -37,6 +44,7 @@ namespace {
 using namespace plat::engine;
 using seekpix::app::CommandLine;
 using seekpix::app::CommandLineOptions;
+using seekpix::app::EditorStartup;
 using seekpix::app::GameStartup;
 
 constexpr int ExitClean = 0;
@@ -76,8 +84,15 @@ void CheckContentFolder(const std::filesystem::path& content) {
                           "); pass the StreamingAssets folder a build made");
 }
 
-// The first scene, with the launcher object the game's start-up component goes on.
-void LoadFirstScene() {
+// The first scene, with the launcher object the game's start-up component goes on; or the level editor.
+void LoadFirstScene(const CommandLineOptions& options) {
+    if (options.editor) {
+        // By default the editor keeps its files in the source tree, so that the next build packs them.
+        EditorStartup::Start(options.levelsDir ? std::filesystem::path(*options.levelsDir)
+                                               : std::filesystem::path(SEEKPIX_LEVELS_SOURCE_DIR));
+        return;
+    }
+    if (options.levelsDir) seekpix::LevelsFolder::Set(std::filesystem::path(*options.levelsDir));
     GameStartup::RegisterComponentTypes();
     try {
         SceneManager::LoadScene(GameStartup::FirstSceneName);
@@ -95,23 +110,28 @@ void LoadFirstScene() {
 void RunInWindow(const CommandLineOptions& options) {
     // The backend opens the sound device and installs it for as long as it runs.
     plat::sdl::WindowBackend backend(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
-    LoadFirstScene();
+    LoadFirstScene(options);
     backend.Run({options.seconds, options.frames});
 }
 
 // No window: a virtual clock, scripted input, and screenshots rendered offscreen at the design size.
-bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path& screenshots) {
+bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path& dataDir,
+                 const std::filesystem::path& screenshots) {
     std::optional<plat::headless::HeadlessScript> script;
     if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
 
     plat::headless::HeadlessBackend backend;
     seekpix::app::ScriptGameSteps::Install(backend);
     plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
-    LoadFirstScene();
+    LoadFirstScene(options);
 
     const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
     bool ok = true;
-    if (script) {
+    if (options.autoplayLevels) {
+        seekpix::app::AutoPlayer player(backend, {*options.autoplayLevels, options.seed, dataDir.string()});
+        ok = player.Run();
+        if (!ok) std::fprintf(stderr, "seekpix: autoplay: %s\n", player.Failure().c_str());
+    } else if (script) {
         ok = backend.RunScript(*script, screenshots, limits);
         // With a limit as well, the run goes on to the limit after the script; without, it ends with it.
         if (options.seconds || options.frames) backend.Run(limits, &stopRequested);
@@ -123,7 +143,8 @@ bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path&
 }
 
 int Run(const CommandLineOptions& options) {
-    bool headless = options.headless;
+    // Autoplay drives the headless backend's pointer.
+    bool headless = options.headless || options.autoplayLevels.has_value();
     if (!headless && !HasDisplay()) {
         std::puts("seekpix: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
         headless = true;
@@ -152,12 +173,18 @@ int Run(const CommandLineOptions& options) {
 
     bool ok = true;
     if (headless) {
-        ok = RunHeadless(options, screenshots);
+        // Pictures saved to the gallery by a headless run stay in its data folder.
+        plat::services::GalleryService::SetPicturesFolder(dataDir / "Pictures");
+        ok = RunHeadless(options, dataDir, screenshots);
     } else {
         RunInWindow(options);
     }
     Engine::Shutdown();
     plat::toolkit::EngineBridge::Detach();
+    if (const auto failure = GameStartup::StartupFailure()) {
+        std::fprintf(stderr, "seekpix: the game could not start: %s\n", failure->c_str());
+        return ExitFailure;
+    }
     if (options.checkEvents) {
         for (const std::string& line : seekpix::EventSignatureAudit::Unexpected()) {
             std::fprintf(stderr, "seekpix: %s\n", line.c_str());

@@ -1,66 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "integration/GameRun.h"
 
+using gametest::GameRun;
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int status = -1;
-    std::string output;  // standard output and standard error together
-};
-
-// Runs the built game in a clean environment of its own: no display, a private home and data folder.
-class GameRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("seekpix-run-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    RunResult Run(const std::string& arguments, const std::string& environment = "") const {
-        const fs::path out = folder / "output.txt";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" + folder.string() + "' " + environment +
-                                    " '" SEEKPIX_BINARY_DIR "/app/seekpix' " + arguments + " > '" + out.string() +
-                                    "' 2>&1";
-        RunResult r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(out);
-        std::ostringstream text;
-        text << in.rdbuf();
-        r.output = text.str();
-        return r;
-    }
-    // The content the build made.
-    static std::string Content() { return "--content '" SEEKPIX_BINARY_DIR "/StreamingAssets' "; }
-    // Every run also fails on a broadcast that reached no listener for its argument types (--check-events).
-    std::string Common() const {
-        return "--check-events --data-dir '" + (folder / "data").string() + "' " + Content();
-    }
-    fs::path WriteScript(const std::string& text) const {
-        const fs::path path = folder / "script.txt";
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    fs::path folder;
-};
-
-}  // namespace
 
 TEST_F(GameRun, HeadlessRunForTwoSecondsStopsCleanly) {
     const auto r = Run("--headless --seconds 2 " + Common());
@@ -134,8 +81,10 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--seconds abc", "positive number"},
         {"--frames -3", "positive whole number"},
         {"--data-dir", "needs a value"},
-        {"--autoplay 2", "not available yet"},
-        {"--editor", "not available yet"},
+        {"--autoplay 0", "positive whole number"},
+        {"--autoplay 2 --seed -1", "whole number"},
+        {"--autoplay 2 --seed 12x", "whole number"},
+        {"--levels-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
     };
     for (const auto& c : cases) {
@@ -169,10 +118,26 @@ TEST_F(GameRun, AFolderForAScriptOrAFolderWithoutContentFailsWithOneMessage) {
     }
 }
 
+// A start-up step that throws stops the run: the exception is logged as the engine logs them, and the run
+// ends with status 1 and says why, instead of running on without the services of the later steps.
+TEST_F(GameRun, AStartUpThatFailsStopsTheRunWithAMessage) {
+    // Content with its manifest and nothing else: the start-up's UI manager finds no UI packages.
+    const std::string manifest = "assetmanifest.ab";  // the manifest bundle the packer writes
+    fs::create_directories(folder / "content");
+    fs::copy_file(fs::path(SEEKPIX_BINARY_DIR) / "StreamingAssets" / manifest, folder / "content" / manifest);
+    const auto r = Run("--headless --seconds 5 --data-dir '" + (folder / "data").string() + "' --content '" +
+                       (folder / "content").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the game could not start"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Exception"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("stopped after 1 frames"), std::string::npos) << r.output;
+}
+
 TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--editor", "--offline", "--help"})
+                               "--screenshot-dir", "--autoplay", "--seed", "--editor", "--levels-dir", "--offline",
+                               "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
