@@ -18,12 +18,12 @@ LoginMediator::LoginMediator() : BaseMediator(NAME), goHolder(std::make_unique<U
 void LoginMediator::InitData() { Open(); }
 
 void LoginMediator::InitView() {
-    introGraphA = std::dynamic_pointer_cast<plat::toolkit::GGraph>(view->GetChild(IntroGraphAName));
-    introLoader = std::dynamic_pointer_cast<plat::toolkit::GLoader3D>(view->GetChild(IntroLoaderName));
-    introGraphB = std::dynamic_pointer_cast<plat::toolkit::GGraph>(view->GetChild(IntroGraphBName));
-    pageController = view->GetController(PageControllerName);
-    loginButton = std::dynamic_pointer_cast<plat::toolkit::GButton>(view->GetChild(LoginButtonName));
-    view->MakeFullScreen();
+    introGraphA = std::dynamic_pointer_cast<plat::toolkit::GGraph>(View()->GetChild(IntroGraphAName));
+    introLoader = std::dynamic_pointer_cast<plat::toolkit::GLoader3D>(View()->GetChild(IntroLoaderName));
+    introGraphB = std::dynamic_pointer_cast<plat::toolkit::GGraph>(View()->GetChild(IntroGraphBName));
+    pageController = View()->GetController(PageControllerName);
+    loginButton = std::dynamic_pointer_cast<plat::toolkit::GButton>(View()->GetChild(LoginButtonName));
+    View()->MakeFullScreen();
     if (loginButton)
         loginClickToken_ = loginButton->onClick.Add([this](plat::toolkit::EventContext&) { OnLoginClick(); });
     if (pageController) pageController->SetSelectedIndex(0, false);

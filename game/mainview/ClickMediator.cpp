@@ -40,7 +40,7 @@ void ClickMediator::RemoveEventListeners() {
 }
 
 void ClickMediator::InitView() {
-    panel = plat::toolkit::CastObject<ClickPanelCom>(view, "click layer view");
+    panel = plat::toolkit::CastObject<ClickPanelCom>(View(), "click layer view");
     stageClickToken_ = plat::toolkit::Stage::inst().onClick.Add([this](plat::toolkit::EventContext&) { OnStageTouch(); });
 }
 
@@ -67,15 +67,15 @@ void ClickMediator::OnPlayGoldAnima(std::string panelKey, UserResourceType type,
         return;
     }
     flying_ = true;
-    if (view) view->SetOpaque(true);
-    GoldFlyManager::Instance().Play(view, panelKey, amount);
+    if (View()) View()->SetOpaque(true);
+    GoldFlyManager::Instance().Play(View(), panelKey, amount);
 }
 
 void ClickMediator::OnPlayGoldAnimaComplete() {
     // Only a flight this layer started is credited, and once.
     if (!flying_) return;
     flying_ = false;
-    if (view) view->SetOpaque(false);
+    if (View()) View()->SetOpaque(false);
     EventCenter::Broadcast<UserResourceType, int>(EventId::MainView_AddUserResource, flyResourceType, flyAmount);
 }
 

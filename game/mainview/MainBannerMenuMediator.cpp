@@ -43,7 +43,7 @@ void MainBannerMenuMediator::InitData() {
 }
 
 void MainBannerMenuMediator::InitView() {
-    panel = plat::toolkit::CastObject<MainBannerMenuPanelCom>(view, "main menu view");
+    panel = plat::toolkit::CastObject<MainBannerMenuPanelCom>(View(), "main menu view");
     if (!panel) return;
     // The pages change by the tabs only, never by a swipe.
     if (panel->m_pageList) {
@@ -126,9 +126,9 @@ void MainBannerMenuMediator::OnBuildBannerPanel(std::string key, std::shared_ptr
     if (!pagesReady) return;
     const auto page = pages.find(key);
     if (page == pages.end()) throw plat::engine::KeyNotFoundException("main menu has no page " + key);
-    if (!mediator->view) return;
-    page->second->AddChild(mediator->view);
-    mediator->view->SetSize(page->second->width(), page->second->height());
+    if (!mediator->View()) return;
+    page->second->AddChild(mediator->View());
+    mediator->View()->SetSize(page->second->width(), page->second->height());
 }
 
 bool MainBannerMenuMediator::IsHosted(const std::string& key) const {

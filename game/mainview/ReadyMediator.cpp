@@ -16,13 +16,13 @@ ReadyMediator::ReadyMediator()
     : BaseMediator(NAME), nativePanel(std::make_unique<NativeADPanel>(ADPlacement::NativeAD_Ready, false)) {}
 
 void ReadyMediator::InitView() {
-    pageController = view->GetController(PageControllerName);
-    layoutController = view->GetController(LayoutControllerName);
-    pageText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(view->GetChild(PageTextName));
-    tipText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(view->GetChild(TipTextName));
-    nextButton = std::dynamic_pointer_cast<plat::toolkit::GButton>(view->GetChild(NextButtonName));
-    closeButton = std::dynamic_pointer_cast<plat::toolkit::GButton>(view->GetChild(CloseButtonName));
-    adArea = std::dynamic_pointer_cast<plat::toolkit::GComponent>(view->GetChild(AdAreaName));
+    pageController = View()->GetController(PageControllerName);
+    layoutController = View()->GetController(LayoutControllerName);
+    pageText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(PageTextName));
+    tipText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(TipTextName));
+    nextButton = std::dynamic_pointer_cast<plat::toolkit::GButton>(View()->GetChild(NextButtonName));
+    closeButton = std::dynamic_pointer_cast<plat::toolkit::GButton>(View()->GetChild(CloseButtonName));
+    adArea = std::dynamic_pointer_cast<plat::toolkit::GComponent>(View()->GetChild(AdAreaName));
     if (pageController) pageController->SetSelectedIndex(0, false);
     if (adArea) {
         adArea->SetVisible(true);
@@ -43,7 +43,7 @@ void ReadyMediator::RefreshPage() {
     if (layoutController) layoutController->SetSelectedIndex(firstOrLast ? 1 : 0);
     if (!firstOrLast && closeButton)
         closeButton->SetY(plat::toolkit::GRoot::inst().height() - closeButton->height() - CloseButtonBottomMargin);
-    if (const auto marker = view->GetChild(std::to_string(page + 1)); marker && pageText)
+    if (const auto marker = View()->GetChild(std::to_string(page + 1)); marker && pageText)
         pageText->SetY(marker->y() + marker->height() + TextBelowMarker);
     turningPage = false;
 }

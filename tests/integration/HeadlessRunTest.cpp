@@ -47,7 +47,10 @@ protected:
     }
     // The content the build made.
     static std::string Content() { return "--content '" SEEKPIX_BINARY_DIR "/StreamingAssets' "; }
-    std::string Common() const { return "--data-dir '" + (folder / "data").string() + "' " + Content(); }
+    // Every run also fails on a broadcast that reached no listener for its argument types (--check-events).
+    std::string Common() const {
+        return "--check-events --data-dir '" + (folder / "data").string() + "' " + Content();
+    }
     fs::path WriteScript(const std::string& text) const {
         const fs::path path = folder / "script.txt";
         std::ofstream(path) << text;

@@ -70,8 +70,8 @@ TEST_F(LoginMediatorTest, WithoutATapTheMainSceneLoadsAtOneSecondAndTheMainViewF
     Build();
     const auto login = Login();
     ASSERT_TRUE(login);
-    ASSERT_TRUE(login->view);
-    EXPECT_TRUE(login->view->onStage());
+    ASSERT_TRUE(login->View());
+    EXPECT_TRUE(login->View()->onStage());
     // Both intros play: the first once (then it rests), the second in a loop.
     EXPECT_EQ(Playing(login->IntroObjectA()), std::string(LoginMediator::IntroAnimation));
     EXPECT_EQ(Playing(login->IntroObjectB()), std::string(LoginMediator::IntroAnimation) + " (loop)");

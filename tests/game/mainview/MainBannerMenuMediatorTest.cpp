@@ -86,15 +86,15 @@ TEST_F(MainBannerMenuMediatorTest, AHostedScreenFillsItsPageAndAKeyIsHostedOnce)
     const auto shop = Screen("ShopMediator");
     Host(MainBannerMenuMediator::ShopPageKey, shop);
     const auto& page = menu->Pages().at(MainBannerMenuMediator::ShopPageKey);
-    ASSERT_EQ(shop->view->parent(), page.get());
-    EXPECT_EQ(shop->view->width(), page->width());
-    EXPECT_EQ(shop->view->height(), page->height());
+    ASSERT_EQ(shop->View()->parent(), page.get());
+    EXPECT_EQ(shop->View()->width(), page->width());
+    EXPECT_EQ(shop->View()->height(), page->height());
     EXPECT_TRUE(menu->IsHosted(MainBannerMenuMediator::ShopPageKey));
 
     // A second screen under the same key is ignored.
     const auto other = Screen("CollectionMediator");
     Host(MainBannerMenuMediator::ShopPageKey, other);
-    EXPECT_NE(other->view->parent(), page.get());
+    EXPECT_NE(other->View()->parent(), page.get());
     EXPECT_FALSE(menu->IsHosted(""));
 
     // A key that names no page is recorded, then fails.
