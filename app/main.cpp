@@ -158,6 +158,10 @@ int Run(const CommandLineOptions& options) {
     }
     Engine::Shutdown();
     plat::toolkit::EngineBridge::Detach();
+    if (const auto failure = GameStartup::StartupFailure()) {
+        std::fprintf(stderr, "seekpix: the game could not start: %s\n", failure->c_str());
+        return ExitFailure;
+    }
     if (options.checkEvents) {
         for (const std::string& line : seekpix::EventSignatureAudit::Unexpected()) {
             std::fprintf(stderr, "seekpix: %s\n", line.c_str());
