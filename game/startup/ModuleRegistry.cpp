@@ -1,6 +1,7 @@
 #include "game/startup/ModuleRegistry.h"
 
 #include "ads/ADFacade.h"
+#include "game/finish/FinishedFacade.h"
 #include "game/game/GameFacade.h"
 #include "game/loading/LoadingFacade.h"
 #include "game/login/LoginViewFacade.h"
@@ -29,7 +30,7 @@ const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
         {MainViewFaced::NAME, Make<MainViewFaced>},
         {GeneralPromptFacade::NAME, Make<GeneralPromptFacade>},
         {"SettingFacade", nullptr},  // settings and language: registered here once they are built
-        {"FinishedFacade", nullptr},  // the finish screen: registered here once it is built
+        {FinishedFacade::NAME, Make<FinishedFacade>},
         {"ThemesFacade", nullptr},  // the collection: registered here once it is built
         {"ShopFacade", nullptr},  // the shop: registered here once it is built
         {LoadingFacade::NAME, Make<LoadingFacade>},
