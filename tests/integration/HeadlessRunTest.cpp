@@ -146,10 +146,19 @@ TEST_F(GameRun, HelpListsEveryOption) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
-// Two headless runs with one seed are the same run: every screenshot, and every saved record that the random
-// source decides (the default user name, the cohort), alike byte for byte; a run with another seed draws
-// another user name. The headless clock starts at the machine's time, so what carries the time (logs,
-// analytics lines, the ad record's day stamp) is not compared.
+// A saved record's text without the one member that holds the wall-clock time: the ad counters' day stamp,
+// the moment their counting day began.
+static std::string WithoutWallClock(const std::string& text) {
+    const std::string member = "\"DayStamp\":";
+    const auto at = text.find(member);
+    if (at == std::string::npos) return text;
+    const auto end = text.find_first_of(",}", at);
+    return text.substr(0, at + member.size()) + "0" + text.substr(end);
+}
+
+// Two headless runs with one seed are the same run: every screenshot and every saved record alike, byte for
+// byte (the default user name and the cohort are drawn); a run with another seed draws another user name.
+// Logs, analytics lines and the ad counters' day stamp carry the wall-clock time and are not compared.
 TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
     const fs::path script = WriteScript("wait 30 frames\nscreenshot a\ntap 540 1500\nwait 60 frames\nscreenshot b\n");
     auto run = [&](const std::string& name, int seed) {
@@ -165,12 +174,17 @@ TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     };
-    const fs::path compared[] = {"shots/a.png", "shots/b.png", "UserData/SettingData.json",
-                                 "UserData/MainViewData.json"};
-    for (const fs::path& file : compared) {
-        ASSERT_TRUE(fs::exists(first / file)) << file;
-        EXPECT_EQ(read(first / file), read(second / file)) << file;
+    int compared = 0;
+    for (const char* folderName : {"shots", "UserData"}) {
+        ASSERT_TRUE(fs::is_directory(first / folderName)) << folderName;
+        for (const auto& entry : fs::directory_iterator(first / folderName)) {
+            const fs::path twin = second / folderName / entry.path().filename();
+            ASSERT_TRUE(fs::exists(twin)) << twin;
+            EXPECT_EQ(WithoutWallClock(read(entry.path())), WithoutWallClock(read(twin))) << entry.path().filename();
+            ++compared;
+        }
     }
+    EXPECT_GE(compared, 4) << "two screenshots and the saved records";
     const std::string settings = read(first / "UserData" / "SettingData.json");
     EXPECT_NE(settings.find("\"UserName\":\"Player"), std::string::npos) << settings;
     EXPECT_NE(read(other / "UserData" / "SettingData.json"), settings);
