@@ -31,6 +31,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMaskManager.h"
 #include "ui/helpers/SkeletonDataLoader.h"
+#include "support/TestRandom.h"
 
 namespace uitest {
 namespace {
@@ -193,6 +194,7 @@ void UILayerTest::SetUp() {
     }
     const Content& content = TheContent();
     plat::engine::Engine::Reset();
+    testsupport::SeedTestRandom();
     ResetToolkitAndManagers();
     seekpix::BundlePathConfig::SetStreamingAssetsPath(content.folder.string());
     seekpix::ConfigFileSource::SetLoader([&content](const std::string& path) -> std::optional<seekpix::ConfigFileSource::Bytes> {
