@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -148,7 +150,7 @@ TEST_F(GameRun, HelpListsEveryOption) {
 
 // Two headless runs with one seed are the same run: every screenshot and every saved record alike, byte for
 // byte (the default user name and the cohort are drawn); a run with another seed draws another user name.
-// Logs and analytics lines carry the wall-clock time and are not compared.
+// Logs and analytics lines carry the wall-clock time and are not compared, nor is the ad record's day stamp.
 TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
     const fs::path script = WriteScript("wait 30 frames\nscreenshot a\ntap 540 1500\nwait 60 frames\nscreenshot b\n");
     auto run = [&](const std::string& name, int seed) {
@@ -170,7 +172,17 @@ TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
         for (const auto& entry : fs::directory_iterator(first / folderName)) {
             const fs::path twin = second / folderName / entry.path().filename();
             ASSERT_TRUE(fs::exists(twin)) << twin;
-            EXPECT_EQ(read(entry.path()), read(twin)) << entry.path().filename();
+            // The ad record's day stamp is the wall-clock time at which the main scene was first entered.
+            if (entry.path().filename() == "UserADData.json") {
+                auto withoutDay = [&](const fs::path& path) {
+                    auto record = nlohmann::json::parse(read(path));
+                    record.erase("DayStamp");
+                    return record;
+                };
+                EXPECT_EQ(withoutDay(entry.path()), withoutDay(twin));
+            } else {
+                EXPECT_EQ(read(entry.path()), read(twin)) << entry.path().filename();
+            }
             ++compared;
         }
     }
