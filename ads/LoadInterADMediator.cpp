@@ -28,11 +28,11 @@ void LoadInterADMediator::RemoveEventListeners() {
 }
 
 void LoadInterADMediator::InitView() {
-    if (!view) return;
-    LoadingTransition = view->GetTransition(LoadingTransitionName);
-    TitleText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(view->GetChild(TitleTextName));
-    CountText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(view->GetChild(CountTextName));
-    view->SetOpaque(true);
+    if (!View()) return;
+    LoadingTransition = View()->GetTransition(LoadingTransitionName);
+    TitleText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(TitleTextName));
+    CountText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(CountTextName));
+    View()->SetOpaque(true);
 }
 
 void LoadInterADMediator::OnShow() {

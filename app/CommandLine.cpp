@@ -51,6 +51,7 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (a == "--headless") o.headless = true;
         else if (a == "--editor") o.editor = true;
         else if (a == "--offline") o.offline = true;
+        else if (a == "--check-events") o.checkEvents = true;
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--content") o.contentDir = value();
         else if (a == "--seconds") o.seconds = PositiveSeconds(a, value());
@@ -85,6 +86,8 @@ std::string CommandLine::HelpText() {
            "                        the game's level scene)\n"
            "  --editor              open the level editor scene (not available yet: needs the level editor)\n"
            "  --offline             run as a device without a network connection\n"
+           "  --check-events        tests: fail the run when an event was broadcast with argument types its\n"
+           "                        listeners do not take (other than the one the game sends so on purpose)\n"
            "  --help                this text\n"
            "\n"
            "Exit status: 0 on a clean stop, 1 on a failure while running, 2 on a bad command line.\n";

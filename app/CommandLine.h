@@ -13,6 +13,7 @@ struct CommandLineOptions {
     bool editor = false;
     // The device reports no network, whatever the machine's interfaces say.
     bool offline = false;
+    bool checkEvents = false;
     std::optional<std::string> dataDir;
     std::optional<std::string> contentDir;
     std::optional<double> seconds;

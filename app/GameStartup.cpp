@@ -1,16 +1,20 @@
 #include "app/GameStartup.h"
 
+#include "game/startup/GameLauncher.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/helpers/SkeletonDataLoader.h"
 
 namespace seekpix::app {
 
-// The start-up component (GameLauncher) is attached below, as launcher.AddComponent<GameLauncher>().
 void GameStartup::RegisterComponentTypes() {
     // Effects and intros in the templates carry skeletal animations read from the content.
     SkeletonDataLoader::Install();
+    plat::engine::ComponentRegistry::Register<GameLauncher>(GameLauncher::TypeName);
 }
 
-void GameStartup::AttachStartupComponent(plat::engine::SceneObject& /*launcher*/) {}
+void GameStartup::AttachStartupComponent(plat::engine::SceneObject& launcher) { launcher.AddComponent<GameLauncher>(); }
+
+std::optional<std::string> GameStartup::StartupFailure() { return GameLauncher::StartupFailure(); }
 
 }  // namespace seekpix::app

@@ -3,6 +3,9 @@
 // frame: the game's component types are registered (so scene files can name them), the first scene is
 // loaded, and the start-up component is attached to the launcher object of that scene, so that the engine
 // wakes it there and starts it on the first frame.
+#include <optional>
+#include <string>
+
 namespace plat::engine {
 class SceneObject;
 }
@@ -17,6 +20,8 @@ public:
 
     static void RegisterComponentTypes();
     static void AttachStartupComponent(plat::engine::SceneObject& launcher);
+    // Why the game's start-up failed, when it did; the run then ends with a failure.
+    static std::optional<std::string> StartupFailure();
 };
 
 }  // namespace seekpix::app

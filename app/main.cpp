@@ -13,6 +13,7 @@
 #include "app/GameStartup.h"
 #include "app/ScriptGameSteps.h"
 #include "core/assets/BundlePathConfig.h"
+#include "core/events/EventSignatureAudit.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
@@ -157,6 +158,16 @@ int Run(const CommandLineOptions& options) {
     }
     Engine::Shutdown();
     plat::toolkit::EngineBridge::Detach();
+    if (const auto failure = GameStartup::StartupFailure()) {
+        std::fprintf(stderr, "seekpix: the game could not start: %s\n", failure->c_str());
+        return ExitFailure;
+    }
+    if (options.checkEvents) {
+        for (const std::string& line : seekpix::EventSignatureAudit::Unexpected()) {
+            std::fprintf(stderr, "seekpix: %s\n", line.c_str());
+            ok = false;
+        }
+    }
     return ok ? ExitClean : ExitFailure;
 }
 

@@ -17,22 +17,14 @@ namespace seekpix {
 
 class BaseMediator;
 
+// The one peer of the UI layer's classes: tests reach their internal steps and state through it.
+struct UITestPeer;
+
 class UIManager {
 public:
     static UIManager& Instance();
     // Drops the instance; the next Instance() starts afresh. For tests.
     static void DestroyInstance();
-
-    std::unique_ptr<UIPackageManager> PackageManager;
-    std::map<std::string, std::shared_ptr<UIConfigData>> Configs;
-    std::map<UILayer, std::shared_ptr<plat::toolkit::GComponent>> LayerRoots;
-    std::map<std::string, std::shared_ptr<plat::toolkit::GComponent>> Views;
-    // Mediators shown in the Normal or HideOtherAll mode, one per name, in the order they were shown: hiding
-    // and re-showing them all goes in that order.
-    std::vector<std::shared_ptr<BaseMediator>> ShownMediators;
-    // Bottom first; the last shown is at the back.
-    std::vector<std::shared_ptr<BaseMediator>> ReverseStack;
-    std::vector<std::string> SceneChangeQueue;
 
     UIManager();
     ~UIManager();
@@ -45,6 +37,30 @@ public:
     void CloseView(const std::shared_ptr<BaseMediator>& mediator);
     void OnSceneChanged();
     void Clear();
+
+    // --- state, read-only -----------------------------------------------------------------------------
+    const UIPackageManager& GetPackageManager() const { return *PackageManager; }
+    const std::map<std::string, std::shared_ptr<UIConfigData>>& GetConfigs() const { return Configs; }
+    const std::map<UILayer, std::shared_ptr<plat::toolkit::GComponent>>& GetLayerRoots() const { return LayerRoots; }
+    const std::map<std::string, std::shared_ptr<plat::toolkit::GComponent>>& GetViews() const { return Views; }
+    const std::vector<std::shared_ptr<BaseMediator>>& GetShownMediators() const { return ShownMediators; }
+    const std::vector<std::shared_ptr<BaseMediator>>& GetReverseStack() const { return ReverseStack; }
+    const std::vector<std::string>& GetSceneChangeQueue() const { return SceneChangeQueue; }
+
+    // --- kept with the class; the game calls none of these -----------------------------------------------
+    std::shared_ptr<plat::toolkit::GComponent> CreateObject(const std::string& component, const std::string& package,
+                                                            bool onlyLoad);
+    void ReleasePackage(const std::string& component, const std::string& package);
+    void RemovePackage(const std::string& package, bool force);
+    std::shared_ptr<BaseMediator> GetMediator(const std::string& name) const;
+    void BringToFront(const std::string& name);
+    void LoadPreloadedPackages();
+    void ReloadAssets(const std::string& package);
+    void UnloadAssets(const std::string& package);
+    std::shared_ptr<plat::toolkit::UIPackage> GetPackage(const std::string& package);
+
+private:
+    friend struct UITestPeer;
 
     // --- steps --------------------------------------------------------------------------------------------
     void LoadUIConfigs();
@@ -63,17 +79,16 @@ public:
     // The shown mediator of that name, or end().
     std::vector<std::shared_ptr<BaseMediator>>::iterator FindShown(const std::string& name);
 
-    // --- kept with the class; the game calls none of these -----------------------------------------------
-    std::shared_ptr<plat::toolkit::GComponent> CreateObject(const std::string& component, const std::string& package,
-                                                            bool onlyLoad);
-    void ReleasePackage(const std::string& component, const std::string& package);
-    void RemovePackage(const std::string& package, bool force);
-    std::shared_ptr<BaseMediator> GetMediator(const std::string& name) const;
-    void BringToFront(const std::string& name);
-    void LoadPreloadedPackages();
-    void ReloadAssets(const std::string& package);
-    void UnloadAssets(const std::string& package);
-    std::shared_ptr<plat::toolkit::UIPackage> GetPackage(const std::string& package);
+    std::unique_ptr<UIPackageManager> PackageManager;
+    std::map<std::string, std::shared_ptr<UIConfigData>> Configs;
+    std::map<UILayer, std::shared_ptr<plat::toolkit::GComponent>> LayerRoots;
+    std::map<std::string, std::shared_ptr<plat::toolkit::GComponent>> Views;
+    // Mediators shown in the Normal or HideOtherAll mode, one per name, in the order they were shown: hiding
+    // and re-showing them all goes in that order.
+    std::vector<std::shared_ptr<BaseMediator>> ShownMediators;
+    // Bottom first; the last shown is at the back.
+    std::vector<std::shared_ptr<BaseMediator>> ReverseStack;
+    std::vector<std::string> SceneChangeQueue;
 };
 
 }  // namespace seekpix

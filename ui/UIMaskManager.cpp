@@ -55,7 +55,7 @@ void UIMaskManager::PlaceUnder(const BaseMediator& mediator, int index) {
         MoveChildTo(*Root, Mask, index);
         return;
     }
-    const auto& view = mediator.view;
+    const auto& view = mediator.View();
     if (view && view->parent() == Root.get()) {
         const int viewIndex = Root->GetChildIndex(*view);
         const int maskIndex = Root->GetChildIndex(*Mask);

@@ -16,6 +16,11 @@ std::vector<std::shared_ptr<const void>>& KeptObjects() {
     return *kept;
 }
 
+std::vector<EventCenter::SignatureMismatch>& Mismatches() {
+    static auto* const mismatches = new std::vector<EventCenter::SignatureMismatch>();
+    return *mismatches;
+}
+
 }  // namespace
 
 void EventCenter::KeepAliveWhileBroadcasting(std::shared_ptr<const void> object) {
@@ -34,6 +39,21 @@ void EventCenter::ReleaseKeptObjects() {
     keptObjects_ = !KeptObjects().empty();
 }
 
+
+void EventCenter::RecordSignatureMismatch(EventId id, const CallbackSignature& broadcast,
+                                          const CallbackSignature& listeners) {
+    for (auto& m : Mismatches()) {
+        if (m.id == id && SameSignature(*m.broadcast, broadcast) && SameSignature(*m.listeners, listeners)) {
+            ++m.count;
+            return;
+        }
+    }
+    Mismatches().push_back({id, &broadcast, &listeners, 1});
+}
+
+const std::vector<EventCenter::SignatureMismatch>& EventCenter::SignatureMismatches() { return Mismatches(); }
+
+void EventCenter::ClearSignatureMismatches() { Mismatches().clear(); }
 
 void EventCenter::OnListenerAdding(EventId id, const CallbackSignature& signature) {
     const ListenerTable::Entry* entry = Table().Find(id);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/events/Callback.h"
 #include "core/events/CallbackSignature.h"
@@ -93,6 +94,18 @@ public:
 
     static const ListenerTable& GetListeners() { return Table(); }
 
+    // For tests: the broadcasts that reached nobody because the id's listeners take other argument types,
+    // the centre's one silent failure, counted by id and the two signatures in the order first seen.
+    // EventSignatureAudit tells the ones the game makes on purpose from the rest.
+    struct SignatureMismatch {
+        EventId id;
+        const CallbackSignature* broadcast;
+        const CallbackSignature* listeners;
+        int count;
+    };
+    static const std::vector<SignatureMismatch>& SignatureMismatches();
+    static void ClearSignatureMismatches();
+
     // A listener removed during a broadcast still runs in that broadcast, so an object taken out of service by
     // a listener (a screen controller its facade removes on a close event, say) must not be freed until every
     // broadcast now running has returned. Outside a broadcast the object is let go at once.
@@ -105,7 +118,11 @@ private:
     template <class... Args>
     static void BroadcastExact(EventId id, const std::type_identity_t<Args>&... args) {
         const ListenerTable::Entry* entry = Table().Find(id);
-        if (!entry || !entry->list || !SameSignature(entry->list->Signature(), kCallbackSignature<Args...>)) return;
+        if (!entry || !entry->list) return;
+        if (!SameSignature(entry->list->Signature(), kCallbackSignature<Args...>)) {
+            RecordSignatureMismatch(id, kCallbackSignature<Args...>, entry->list->Signature());
+            return;
+        }
         // Holding the list keeps it alive and unchanged while listeners add or remove listeners.
         const ListenerListRef held = entry->list;
         const BroadcastDepth depth;
@@ -144,6 +161,8 @@ private:
         static ListenerTable* const table = new ListenerTable();
         return *table;
     }
+    [[gnu::cold]] static void RecordSignatureMismatch(EventId id, const CallbackSignature& broadcast,
+                                                      const CallbackSignature& listeners);
     static void OnListenerAdding(EventId id, const CallbackSignature& signature);
     // False when the id has no entry (nothing to remove, and no error).
     static bool OnListenerRemoving(EventId id, const CallbackSignature& signature);

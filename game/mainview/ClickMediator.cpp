@@ -9,12 +9,6 @@
 
 namespace seekpix {
 
-plat::engine::Ref<plat::skeleton::SkeletonComponent> ClickMediator::FindSkeleton(
-    const plat::engine::Ref<plat::engine::SceneObject>& object) {
-    auto* found = object ? object->GetComponentInChildren<plat::skeleton::SkeletonComponent>() : nullptr;
-    return found && found->Skeleton() ? found : nullptr;
-}
-
 bool ClickMediator::ShowEffect(plat::engine::Ref<plat::engine::SceneObject>& effect, const char* path,
                                plat::toolkit::GGraph* graph, plat::engine::Vector3 p) {
     if (!goHolder) return false;
@@ -46,7 +40,7 @@ void ClickMediator::RemoveEventListeners() {
 }
 
 void ClickMediator::InitView() {
-    panel = plat::toolkit::CastObject<ClickPanelCom>(view, "click layer view");
+    panel = plat::toolkit::CastObject<ClickPanelCom>(View(), "click layer view");
     stageClickToken_ = plat::toolkit::Stage::inst().onClick.Add([this](plat::toolkit::EventContext&) { OnStageTouch(); });
 }
 
@@ -73,15 +67,15 @@ void ClickMediator::OnPlayGoldAnima(std::string panelKey, UserResourceType type,
         return;
     }
     flying_ = true;
-    if (view) view->SetOpaque(true);
-    GoldFlyManager::Instance().Play(view, panelKey, amount);
+    if (View()) View()->SetOpaque(true);
+    GoldFlyManager::Instance().Play(View(), panelKey, amount);
 }
 
 void ClickMediator::OnPlayGoldAnimaComplete() {
     // Only a flight this layer started is credited, and once.
     if (!flying_) return;
     flying_ = false;
-    if (view) view->SetOpaque(false);
+    if (View()) View()->SetOpaque(false);
     EventCenter::Broadcast<UserResourceType, int>(EventId::MainView_AddUserResource, flyResourceType, flyAmount);
 }
 
@@ -93,7 +87,7 @@ void ClickMediator::ShowGuideHand(plat::engine::Vector2 position, bool hideOnTou
     AppConstants::HideGuideHandOnTouch = hideOnTouch;
     if (!panel || !ShowEffect(guideHand, PathConfig::GuideHandTemplate, panel->m_guideHolder.get(), {position.x, position.y, 0}))
         return;
-    if (!guideHandSkeleton) guideHandSkeleton = FindSkeleton(guideHand);
+    if (!guideHandSkeleton) guideHandSkeleton = plat::skeleton::SkeletonComponent::FindIn(*guideHand);
     auto* skeleton = guideHandSkeleton.get();
     if (!skeleton) return;
     // One listener however often the hand is shown.
@@ -129,7 +123,7 @@ void ClickMediator::OnStageTouch() {
 void ClickMediator::PlayClickEffect(plat::engine::Vector3 p) {
     if (!panel || !ShowEffect(tapEffect, PathConfig::ClickEffectTemplate, panel->m_effectHolder.get(), p)) return;
     if (!tapSkeleton) {
-        tapSkeleton = FindSkeleton(tapEffect);
+        tapSkeleton = plat::skeleton::SkeletonComponent::FindIn(*tapEffect);
         if (auto* skeleton = tapSkeleton.get())
             tapCompleteToken_ = skeleton->Skeleton()->State().AddCompleteListener(
                 [this](const plat::skeleton::TrackEntry& entry) { OnTapAnimationComplete(entry.animation); });

@@ -62,9 +62,6 @@ private:
     // and puts it at the UI-root point p; false when the template gives no object.
     bool ShowEffect(plat::engine::Ref<plat::engine::SceneObject>& effect, const char* path, plat::toolkit::GGraph* graph,
                     plat::engine::Vector3 p);
-    // The skeletal animation among the object's children that has a skeleton to play, or none.
-    static plat::engine::Ref<plat::skeleton::SkeletonComponent> FindSkeleton(
-        const plat::engine::Ref<plat::engine::SceneObject>& object);
 
     std::shared_ptr<ClickPanelCom> panel;
     std::unique_ptr<UIGoHolder> goHolder;

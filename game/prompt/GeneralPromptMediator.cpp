@@ -30,22 +30,22 @@ void GeneralPromptMediator::Show(std::int32_t id) {
 void GeneralPromptMediator::InitData() { promptProxy_ = MediatorUtil::Retrieve<GeneralPromptProxy>(this, GeneralPromptProxy::NAME); }
 
 void GeneralPromptMediator::InitView() {
-    if (!view) return;
-    background_ = std::dynamic_pointer_cast<plat::toolkit::GImage>(view->GetChild(BackgroundName));
-    messageText_ = std::dynamic_pointer_cast<plat::toolkit::GTextField>(view->GetChild(MessageTextName));
-    inTransition_ = view->GetTransition(InTransitionName);
-    outTransition_ = view->GetTransition(OutTransitionName);
+    if (!View()) return;
+    background_ = std::dynamic_pointer_cast<plat::toolkit::GImage>(View()->GetChild(BackgroundName));
+    messageText_ = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(MessageTextName));
+    inTransition_ = View()->GetTransition(InTransitionName);
+    outTransition_ = View()->GetTransition(OutTransitionName);
     // The UI manager sizes every view to the root; the toast is its background's size and is placed by its
     // centre, so that it sits in the middle of the root whatever the screen's size.
-    if (background_) view->SetSize(background_->width(), background_->height());
-    view->SetPivot(0.5f, 0.5f, true);
+    if (background_) View()->SetSize(background_->width(), background_->height());
+    View()->SetPivot(0.5f, 0.5f, true);
 }
 
 void GeneralPromptMediator::OnShow() {
     if (messageText_) messageText_->SetText(GameUtil::GetText(textId_));
-    if (view) {
+    if (View()) {
         const auto& root = plat::toolkit::GRoot::inst();
-        view->SetXY(root.width() / 2, root.height() / 2);
+        View()->SetXY(root.width() / 2, root.height() / 2);
     }
     Required(inTransition_, InTransitionName).Play([this] { OnInTransitionDone(); });
 }

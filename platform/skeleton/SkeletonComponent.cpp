@@ -4,6 +4,7 @@
 #include "platform/engine/JsonProperties.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace plat::skeleton {
 
@@ -15,6 +16,16 @@ SkeletonComponent::DataSource& Source() {
 }
 
 }  // namespace
+
+SkeletonComponent* SkeletonComponent::FindIn(const plat::engine::SceneObject& object) {
+    for (auto* candidate : object.GetComponents<SkeletonComponent>())
+        if (candidate->Skeleton()) return candidate;
+    const auto& transform = object.transform();
+    for (int i = 0; i < transform.childCount(); ++i)
+        if (auto* child = transform.GetChild(i))
+            if (auto* found = FindIn(child->gameObject())) return found;
+    return nullptr;
+}
 
 void SkeletonComponent::RegisterType() { plat::engine::ComponentRegistry::Register<SkeletonComponent>(TypeName); }
 

@@ -35,6 +35,10 @@ public:
     // The playing skeleton; null when there is none.
     SkeletonAnimation* Skeleton() const { return skeleton_.get(); }
 
+    // The first skeletal animation of the object or its children (depth first) that has a skeleton to play; null
+    // when there is none (a template without one shows and plays nothing).
+    static SkeletonComponent* FindIn(const plat::engine::SceneObject& object);
+
 protected:
     void Awake() override;
     void Update() override;

@@ -8,6 +8,7 @@
 #include "ads/LoadInterADMediator.h"
 #include "ads/formats/InterstitialADController.h"
 #include "core/events/EventCenter.h"
+#include "core/events/EventSignatureAudit.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/NamedTargets.h"
 #include "platform/mvc/Facade.h"
@@ -46,6 +47,7 @@ protected:
 };
 
 TEST_F(InterstitialFlowTest, AReadyAdShowsAtOnceAndItsCloseCompletesTheRequestOnceWithoutCounting) {
+    EventCenter::ClearSignatureMismatches();
     StartAds();
     RegisterAdModule();
     Advance(0.5);  // the first load has ended
@@ -61,6 +63,11 @@ TEST_F(InterstitialFlowTest, AReadyAdShowsAtOnceAndItsCloseCompletesTheRequestOn
     EXPECT_EQ(Counters(), before) << "interstitials are not counted";
     Advance(6);
     EXPECT_EQ(events.completions.size(), 1u);
+    // The controller's success notice, sent with the placement, is the one broadcast no listener hears on
+    // purpose; nothing else missed its listeners.
+    ASSERT_EQ(EventCenter::SignatureMismatches().size(), 1u);
+    EXPECT_EQ(EventCenter::SignatureMismatches()[0].id, EventId::AD_ADShowResultSucess);
+    EXPECT_TRUE(EventSignatureAudit::Unexpected().empty());
 }
 
 TEST_F(InterstitialFlowTest, ALoadWithinTheTimeOutAsksForTheShowOnceAndTheCloseCompletes) {

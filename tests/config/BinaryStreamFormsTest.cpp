@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "config/BinaryStream.h"
+#include "config/Bytes.h"
 
 using namespace seekpix;
+using seekpix::test::Hex;
 
 namespace {
 
@@ -81,9 +83,12 @@ TEST(BinaryStreamForms, WriteFormsWithoutAMatchingRead) {
     // Text values behind UInt32 keys are written short-counted UTF-16LE but read prefixed UTF-8.
     BinaryStream s;
     s.WriteMap(std::unordered_map<std::uint32_t, std::string>{{1, "a"}});
-    EXPECT_EQ(s.Length(), 4 + 4 + 2 + 2);
+    EXPECT_EQ(s.ToArray(), Hex("01 00 00 00  01 00 00 00  02 00 61 00"));
+    // Text keys and values alike are short-counted UTF-16LE.
+    BinaryStream u;
+    u.WriteMap(std::unordered_map<std::string, std::string>{{"k", "v"}});
+    EXPECT_EQ(u.ToArray(), Hex("01 00 00 00  02 00 6B 00  02 00 76 00"));
     BinaryStream t;
-    s.WriteMap(std::unordered_map<std::string, std::string>{{"k", "v"}});
     t.WriteMap(std::unordered_map<std::uint64_t, std::int8_t>{{1, 1}});
     t.WriteMap(std::unordered_map<std::uint16_t, std::uint32_t>{{1, 1}});
     EXPECT_EQ(t.Length(), (4 + 8 + 1) + (4 + 2 + 4));

@@ -5,7 +5,6 @@
 
 #include "core/userdata/SaveFile.h"
 #include "core/userdata/UserDataManager.h"
-#include "core/userdata/UserDataRegistry.h"
 #include "game/collection/BeautyDataStore.h"
 #include "game/collection/BeautyUserData.h"
 
@@ -16,10 +15,7 @@ namespace {
 TEST(BeautyDataStoreTest, KeepsEachIdOnceAndSurvivesASaveAndALoad) {
     const auto dir = std::filesystem::temp_directory_path() / ("seekpix-beauty-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    UserDataRegistry::Clear();
-    UserDataRegistry::Add<BeautyUserData>();
-    UserDataManager manager((dir / "{0}.json").string(), UserDataRegistry::Found());
-    UserDataRegistry::Clear();
+    UserDataManager manager((dir / "{0}.json").string(), {UserDataInfoOf<BeautyUserData>()});
 
     BeautyDataStore::Reset();
     manager.LoadAll();  // a first run: the record is created and saved empty

@@ -37,7 +37,7 @@ protected:
             plat::mvc::Facade::GetInstance().RetrieveMediator(GeneralPromptMediator::NAME));
     }
     static std::string ToastText() {
-        return Toast()->view->GetChildAs<plat::toolkit::GTextField>(GeneralPromptMediator::MessageTextName)->text();
+        return Toast()->View()->GetChildAs<plat::toolkit::GTextField>(GeneralPromptMediator::MessageTextName)->text();
     }
 
     std::shared_ptr<GeneralPromptFacade> facade_;
@@ -67,7 +67,7 @@ TEST_F(PromptTest, TheToastSitsInTheMiddleOfTheRootWhateverTheScreen) {
         plat::engine::Screen::SetSize(w, h);
         Frame();
         GameUtil::ShowPrompt(1040015);
-        const auto& view = *Toast()->view;
+        const auto& view = *Toast()->View();
         const auto& root = plat::toolkit::GRoot::inst();
         const auto topLeft = view.LocalToGlobal({0, 0});
         const auto bottomRight = view.LocalToGlobal({view.width(), view.height()});
@@ -129,8 +129,8 @@ TEST_F(MaskTapTest, TheShopAndAdPopupsLetATapOutsideTheirBodyReachTheMask) {
         Tap(1020, 80);  // the top strip that the safe-area inset moves, too
         EXPECT_EQ(popup->maskTaps, 2);
         // The mask is the one dim: nothing of the popup's own covers the screen with colour.
-        for (int i = 0; i < popup->view->numChildren(); ++i) {
-            const auto child = popup->view->GetChildAt(i);
+        for (int i = 0; i < popup->View()->numChildren(); ++i) {
+            const auto child = popup->View()->GetChildAt(i);
             if (child->width() < 1080 || child->height() < 1920) continue;
             EXPECT_FALSE(child->touchable()) << child->name;
             if (const auto graph = std::dynamic_pointer_cast<plat::toolkit::GGraph>(child)) {

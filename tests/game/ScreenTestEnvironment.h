@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "core/assets/AssetBundleManager.h"
 #include "core/timers/TimerUtil.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -28,6 +29,7 @@ protected:
         plat::engine::Input::Reset();
         plat::engine::Time::UseVirtualClock(plat::engine::Time::WallClock::time_point{} + std::chrono::hours(24 * 20000));
         plat::toolkit::EngineBridge::Attach();
+        seekpix::AssetBundleManager::Instance().Init();  // the manifest, as start-up reads it
         seekpix::UIManager::Instance().Init();
     }
     void TearDown() override {

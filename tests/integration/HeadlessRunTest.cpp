@@ -47,7 +47,10 @@ protected:
     }
     // The content the build made.
     static std::string Content() { return "--content '" SEEKPIX_BINARY_DIR "/StreamingAssets' "; }
-    std::string Common() const { return "--data-dir '" + (folder / "data").string() + "' " + Content(); }
+    // Every run also fails on a broadcast that reached no listener for its argument types (--check-events).
+    std::string Common() const {
+        return "--check-events --data-dir '" + (folder / "data").string() + "' " + Content();
+    }
     fs::path WriteScript(const std::string& text) const {
         const fs::path path = folder / "script.txt";
         std::ofstream(path) << text;
@@ -164,6 +167,21 @@ TEST_F(GameRun, AFolderForAScriptOrAFolderWithoutContentFailsWithOneMessage) {
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.arguments << ": " << r.output;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.arguments << ": " << r.output;
     }
+}
+
+// A start-up step that throws stops the run: the exception is logged as the engine logs them, and the run
+// ends with status 1 and says why, instead of running on without the services of the later steps.
+TEST_F(GameRun, AStartUpThatFailsStopsTheRunWithAMessage) {
+    // Content with its manifest and nothing else: the start-up's UI manager finds no UI packages.
+    const std::string manifest = "assetmanifest.ab";  // the manifest bundle the packer writes
+    fs::create_directories(folder / "content");
+    fs::copy_file(fs::path(SEEKPIX_BINARY_DIR) / "StreamingAssets" / manifest, folder / "content" / manifest);
+    const auto r = Run("--headless --seconds 5 --data-dir '" + (folder / "data").string() + "' --content '" +
+                       (folder / "content").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("the game could not start"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Exception"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("stopped after 1 frames"), std::string::npos) << r.output;
 }
 
 TEST_F(GameRun, HelpListsEveryOption) {

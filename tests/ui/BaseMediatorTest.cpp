@@ -44,8 +44,8 @@ TEST_F(BaseMediatorTest, OpenedBeforeRegistrationItShowsAtTheEndOfRegistration) 
     EXPECT_EQ(Take(), expected);
     EXPECT_TRUE(m->IsRegistered());
     EXPECT_TRUE(m->IsLoaded());
-    ASSERT_TRUE(m->view);
-    EXPECT_TRUE(m->view->batching);
+    ASSERT_TRUE(m->View());
+    EXPECT_TRUE(m->View()->batching);
 }
 
 TEST_F(BaseMediatorTest, OpenedAfterRegistrationItShowsAtOnceAndOnEveryOpen) {
@@ -61,7 +61,7 @@ TEST_F(BaseMediatorTest, RemovalTakesListenersAndViewOutOnceOnly) {
     const auto m = Make();
     Register(m);
     m->Open();
-    const auto view = m->view;
+    const auto view = m->View();
     Take();
     plat::mvc::Facade::GetInstance().RemoveMediator("Screen");
     EXPECT_EQ(Take(), (Log{"Screen.RemoveEventListeners", "Screen.DisposeView", "Screen.Hide"}));

@@ -4,6 +4,7 @@
 
 #include "BindingTable.h"
 #include "support/ui/UITestEnvironment.h"
+#include "support/ui/UITestPeer.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/toolkit/GButton.h"
 #include "platform/toolkit/GList.h"
@@ -39,8 +40,8 @@ TEST_F(BindingsTest, EveryClassBuildsFromThePackagesWithAllFieldsBound) {
     std::set<std::string> urls;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.className);
-        auto& packages = UIManager::Instance().PackageManager->LoadedPackages;
-        if (!packages.count(c.package)) UIManager::Instance().PackageManager->AddPackage(c.package);
+        auto& packages = UIManager::Instance().GetPackageManager().GetLoadedPackages();
+        if (!packages.count(c.package)) UITestPeer::AddPackage(UIManager::Instance(), c.package);
         const auto built = c.build();
         ASSERT_TRUE(built.created);
         EXPECT_TRUE(built.urlMatchesItem) << built.url;
@@ -52,8 +53,8 @@ TEST_F(BindingsTest, EveryClassBuildsFromThePackagesWithAllFieldsBound) {
 }
 
 TEST_F(BindingsTest, NestedChildrenAreTheirRegisteredClassesAndUnboundItemsTheirPlainKind) {
-    UIManager::Instance().PackageManager->AddPackage("Panel_Setting");
-    UIManager::Instance().PackageManager->AddPackage("Panel_Game");
+    UITestPeer::AddPackage(UIManager::Instance(), "Panel_Setting");
+    UITestPeer::AddPackage(UIManager::Instance(), "Panel_Game");
     const auto setting = SettingPanelCom::CreateInstance();
     ASSERT_TRUE(setting);
     for (const auto& row : {setting->m_row1, setting->m_row2, setting->m_row3, setting->m_row4}) {
@@ -69,7 +70,7 @@ TEST_F(BindingsTest, NestedChildrenAreTheirRegisteredClassesAndUnboundItemsTheir
     ASSERT_TRUE(game->m_settingButton);
     EXPECT_EQ(typeid(*game->m_settingButton), typeid(plat::toolkit::GButton));
     // Components of unbound packages come out as plain components.
-    UIManager::Instance().PackageManager->AddPackage("Panel_Prompt");
+    UITestPeer::AddPackage(UIManager::Instance(), "Panel_Prompt");
     const auto alert = plat::toolkit::UIObjectFactory::CreateObject("Panel_Prompt", "AlertPanel");
     ASSERT_TRUE(alert);
     EXPECT_EQ(typeid(*alert), typeid(plat::toolkit::GComponent));

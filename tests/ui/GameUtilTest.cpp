@@ -14,6 +14,11 @@
 #include "ui/helpers/AppConstants.h"
 #include "ui/helpers/CameraAdaptive.h"
 #include "ui/helpers/GameUtil.h"
+#include "ui/helpers/UIHelper.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Transform.h"
+#include "platform/toolkit/GLoader.h"
+#include "platform/toolkit/GRoot.h"
 
 using namespace seekpix;
 
@@ -118,6 +123,46 @@ TEST_F(GameUtilTest, CameraAdaptiveKeepsTheVisibleWidthOnATallScreen) {
     EXPECT_NEAR(camera.orthographicSize, 11.7, 1e-4);
 }
 
+// The HUD places its effects with WorldToUI: the camera's screen point over the root's scale, less 200 UI pixels
+// per unit of the camera's half height (UI pixels with y up from the bottom of the design canvas).
+TEST_F(GameUtilTest, WorldToUIGoesThroughTheMainCameraAndTheRootsScale) {
+    EXPECT_EQ(UIHelper::WorldToUI({1, 2, 0}), plat::engine::Vector2(0, 0)) << "no camera: the origin";
+    plat::engine::Screen::SetSize(540, 960);
+    auto& root = plat::toolkit::GRoot::inst();
+    root.SetScreenSize(540, 960);
+    root.SetContentScaleFactor(1080, 1920);  // scale 0.5
+    auto object = plat::engine::SceneObject::Create("Main Camera");
+    object->SetTag(plat::engine::Camera::MainCameraTag);
+    auto& camera = object->AddComponent<plat::engine::Camera>();
+    camera.orthographicSize = 9.6f;
+    object->transform().SetPosition({0.5f, 0, -10});
+    // 50 screen pixels a unit: (1, 2) is 25 and 100 pixels off the centre (270, 480).
+    const auto ui = UIHelper::WorldToUI({1, 2, 0});
+    EXPECT_FLOAT_EQ(ui.x, (270 + 25) / 0.5f);
+    EXPECT_FLOAT_EQ(ui.y, (480 + 100) / 0.5f - 200 * 9.6f);
+}
+
+TEST_F(GameUtilTest, SetSpriteShowsTheWholeTextureThatHoldsTheSprite) {
+    auto texture = std::make_shared<plat::engine::Texture2D>();
+    texture->name = "atlas";
+    texture->width = 64;
+    texture->height = 32;
+    auto sprite = std::make_shared<plat::engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {8, 8, 16, 16};
+    auto loader = std::make_shared<plat::toolkit::GLoader>();
+    UIHelper::SetSprite(loader.get(), sprite);
+    const auto& shown = loader->texture();
+    EXPECT_EQ(shown.native, texture);
+    EXPECT_EQ(shown.width, 64);
+    EXPECT_EQ(shown.height, 32);
+    EXPECT_EQ(shown.region, (plat::engine::Rect{0, 0, 64, 32}));
+
+    UIHelper::SetSprite(loader.get(), nullptr);  // nothing changes
+    EXPECT_EQ(loader->texture().native, texture);
+    UIHelper::SetSprite(nullptr, sprite);  // no loader: nothing happens
+}
+
 TEST_F(GameUtilTest, CohortsComeFromTheLabelsAndShuffleKeepsTheItems) {
     for (int i = 0; i < 20; ++i) {
         const auto cohort = AppConstants::PickCohort();
@@ -128,6 +173,21 @@ TEST_F(GameUtilTest, CohortsComeFromTheLabelsAndShuffleKeepsTheItems) {
     GameUtil::Shuffle(items);
     std::sort(items.begin(), items.end());
     EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    // Every item lands in every place about equally often: a shuffle that does nothing, or one that never
+    // leaves an item where it was, fails by far (each count is 250 on average, with a spread of 15).
+    constexpr int Size = 8, Runs = 2000;
+    int landed[Size][Size] = {};
+    for (int run = 0; run < Runs; ++run) {
+        std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7};
+        GameUtil::Shuffle(list);
+        for (int place = 0; place < Size; ++place) ++landed[list[static_cast<std::size_t>(place)]][place];
+    }
+    for (int item = 0; item < Size; ++item)
+        for (int place = 0; place < Size; ++place) {
+            EXPECT_GT(landed[item][place], 150) << "item " << item << " at " << place;
+            EXPECT_LT(landed[item][place], 350) << "item " << item << " at " << place;
+        }
 }
 
 // The icon addresses the sub-views hand out name images of the resident common package.

@@ -28,7 +28,7 @@ public:
     void RemoveEventListeners() override { Write("RemoveEventListeners"); BaseMediator::RemoveEventListeners(); }
     void InitData() override { Write("InitData"); }
     void LoadView() override { Write("LoadView"); BaseMediator::LoadView(); }
-    void InitView() override { Write(view ? "InitView" : "InitView(no view)"); }
+    void InitView() override { Write(View() ? "InitView" : "InitView(no view)"); }
     void OnViewReady() override { Write("OnViewReady"); }
     void OnShow() override { Write("OnShow"); }
     void DisposeView() override { Write("DisposeView"); }
@@ -36,7 +36,7 @@ public:
     void OnUIClear() override { Write("OnUIClear"); }
 
 private:
-    void Write(const std::string& hook) { log_->push_back(mediatorName + "." + hook); }
+    void Write(const std::string& hook) { log_->push_back(MediatorName() + "." + hook); }
     std::shared_ptr<Log> log_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "RecordingMediator.h"
 #include "support/ui/UITestEnvironment.h"
+#include "support/ui/UITestPeer.h"
 #include <filesystem>
 
 #include "core/assets/AssetBundleManager.h"
@@ -38,8 +39,10 @@ protected:
     }
     Log Take() { return std::exchange(*log, {}); }
     static UIManager& ui() { return UIManager::Instance(); }
-    static int Refs(const std::string& package) { return ui().PackageManager->GetRefCount(package); }
-    static bool Loaded(const std::string& package) { return ui().PackageManager->LoadedPackages.count(package) != 0; }
+    static int Refs(const std::string& package) { return ui().GetPackageManager().GetRefCount(package); }
+    static bool Loaded(const std::string& package) {
+        return ui().GetPackageManager().GetLoadedPackages().count(package) != 0;
+    }
 
     std::shared_ptr<Log> log = std::make_shared<Log>();
 };
@@ -68,27 +71,27 @@ TEST_F(UIManagerTest, ReverseViewsStackAndTheClosingOneLeavesTheStack) {
     ui().ShowView(a);
     ui().ShowView(b);
     EXPECT_EQ(Take(), (Log{"A.Show", "A.ShowNoMask", "B.Show"}));
-    EXPECT_TRUE(a->view->visible());
-    EXPECT_TRUE(b->view->visible());
+    EXPECT_TRUE(a->View()->visible());
+    EXPECT_TRUE(b->View()->visible());
 
     ui().CloseView(b);
     EXPECT_EQ(Take(), (Log{"B.Hide", "A.Reshow"}));
-    EXPECT_FALSE(b->view->visible());
-    EXPECT_TRUE(a->view->visible());
+    EXPECT_FALSE(b->View()->visible());
+    EXPECT_TRUE(a->View()->visible());
 
     // Closing the view below the top hides that view; the top stays shown and on top.
     ui().ShowView(b);
     Take();
     ui().CloseView(a);
     EXPECT_EQ(Take(), (Log{"A.Hide"}));
-    EXPECT_FALSE(a->view->visible());
-    EXPECT_TRUE(b->view->visible());
-    ASSERT_EQ(ui().ReverseStack.size(), 1u);
-    EXPECT_EQ(ui().ReverseStack.back(), b);
+    EXPECT_FALSE(a->View()->visible());
+    EXPECT_TRUE(b->View()->visible());
+    ASSERT_EQ(ui().GetReverseStack().size(), 1u);
+    EXPECT_EQ(ui().GetReverseStack().back(), b);
 
     ui().CloseView(b);
     EXPECT_EQ(Take(), (Log{"B.Hide"}));
-    EXPECT_TRUE(ui().ReverseStack.empty());
+    EXPECT_TRUE(ui().GetReverseStack().empty());
     // A mediator that is not on the stack closes nothing else.
     ui().CloseView(a);
     EXPECT_TRUE(Take().empty());
@@ -102,15 +105,15 @@ TEST_F(UIManagerTest, HideOtherAllHidesEveryShownViewAndReshowsThemWhenItCloses)
     Take();
     ui().ShowView(h);
     EXPECT_EQ(Take(), (Log{"Z.Hide", "N.Hide", "Q.Hide", "R.Hide", "H.Show"}));
-    for (const auto& m : {z, n, r, q}) EXPECT_FALSE(m->view->visible()) << m->mediatorName;
+    for (const auto& m : {z, n, r, q}) EXPECT_FALSE(m->View()->visible()) << m->MediatorName();
     // Shown again while shown: only Show.
     ui().ShowView(h);
     EXPECT_EQ(Take(), (Log{"H.Show"}));
 
     ui().CloseView(h);
     EXPECT_EQ(Take(), (Log{"H.Hide", "Z.Reshow", "N.Reshow", "Q.Reshow", "R.Reshow"}));
-    for (const auto& m : {z, n, r, q}) EXPECT_TRUE(m->view->visible()) << m->mediatorName;
-    EXPECT_FALSE(h->view->visible());
+    for (const auto& m : {z, n, r, q}) EXPECT_TRUE(m->View()->visible()) << m->MediatorName();
+    EXPECT_FALSE(h->View()->visible());
 }
 
 TEST_F(UIManagerTest, NormalViewShownTwiceIsShownTwiceAndClosedOnce) {
@@ -122,10 +125,10 @@ TEST_F(UIManagerTest, NormalViewShownTwiceIsShownTwiceAndClosedOnce) {
     ui().CloseView(n);
     EXPECT_EQ(Take(), (Log{"N.Show", "N.Show", "N.Hide"}));
     // Kept: the next mediator of the name gets the same view without a new package reference.
-    const auto view = n->view;
+    const auto view = n->View();
     const auto next = Make("N");
     ui().ShowView(next);
-    EXPECT_EQ(next->view, view);
+    EXPECT_EQ(next->View(), view);
     EXPECT_EQ(Refs(kPackage), 1);
 }
 
@@ -138,17 +141,17 @@ TEST_F(UIManagerTest, NoneAndImmediatelyDisposeTheViewAtClose) {
         Rows({{"V", kNormal, mode}});
         const auto first = Make("V");
         ui().ShowView(first);
-        const auto view = first->view;
+        const auto view = first->View();
         EXPECT_EQ(Refs(kPackage), 1);
         ui().CloseView(first);
         EXPECT_TRUE(view->isDisposed());
-        EXPECT_EQ(ui().Views.count("V"), 0u);
+        EXPECT_EQ(ui().GetViews().count("V"), 0u);
         EXPECT_EQ(Refs(kPackage), 0);
         EXPECT_TRUE(Loaded(kPackage));  // removed only at a scene change
 
         const auto second = Make("V");
         ui().ShowView(second);
-        EXPECT_NE(second->view, view);
+        EXPECT_NE(second->View(), view);
         EXPECT_EQ(Refs(kPackage), 1);
     }
 }
@@ -157,27 +160,27 @@ TEST_F(UIManagerTest, SceneChangeViewQueuedTwiceIsDisposedOnceAndDropsOneReferen
     Rows({{"S", kNormal, kSceneChange}});
     const auto s = Make("S");
     ui().ShowView(s);
-    const auto view = s->view;
+    const auto view = s->View();
     ui().CloseView(s);
     // Shown again before the scene change: the cached view comes back without a new reference.
     ui().ShowView(s);
-    EXPECT_EQ(s->view, view);
+    EXPECT_EQ(s->View(), view);
     EXPECT_FALSE(view->isDisposed());
     ui().CloseView(s);
-    EXPECT_EQ(ui().SceneChangeQueue, (std::vector<std::string>{"S", "S"}));
+    EXPECT_EQ(ui().GetSceneChangeQueue(), (std::vector<std::string>{"S", "S"}));
     EXPECT_EQ(Refs(kPackage), 1);
 
     ui().OnSceneChanged();
     EXPECT_TRUE(view->isDisposed());
-    EXPECT_TRUE(ui().SceneChangeQueue.empty());
+    EXPECT_TRUE(ui().GetSceneChangeQueue().empty());
     // One reference dropped, the count reached 0 and the idle package went.
-    EXPECT_EQ(ui().PackageManager->RefCounts.count(kPackage), 0u);
+    EXPECT_EQ(ui().GetPackageManager().GetRefCounts().count(kPackage), 0u);
     EXPECT_FALSE(Loaded(kPackage));
 
     // Built again from its bundles, counting from 1.
     const auto again = Make("S");
     ui().ShowView(again);
-    EXPECT_TRUE(again->view);
+    EXPECT_TRUE(again->View());
     EXPECT_TRUE(Loaded(kPackage));
     EXPECT_EQ(Refs(kPackage), 1);
 }
@@ -203,12 +206,12 @@ TEST_F(UIManagerTest, AShowModeOutsideTheMembersLeavesTheViewHiddenAndCloseOnlyA
     Rows({{"X", 5, kImmediately}});
     const auto x = Make("X");
     ui().ShowView(x);
-    ASSERT_TRUE(x->view);
-    EXPECT_FALSE(x->view->visible());
-    EXPECT_EQ(ui().Views.count("X"), 1u);
+    ASSERT_TRUE(x->View());
+    EXPECT_FALSE(x->View()->visible());
+    EXPECT_EQ(ui().GetViews().count("X"), 1u);
     ui().CloseView(x);
     EXPECT_TRUE(Take().empty());
-    EXPECT_TRUE(x->view->isDisposed());
+    EXPECT_TRUE(x->View()->isDisposed());
 }
 
 TEST_F(UIManagerTest, AMediatorWithoutARowGetsNoViewAndAnError) {
@@ -220,7 +223,7 @@ TEST_F(UIManagerTest, AMediatorWithoutARowGetsNoViewAndAnError) {
     EXPECT_EQ(m->DestroyMode(), UIDestroyMode::None);
     EXPECT_TRUE(m->Package().empty());
     ui().ShowView(m);
-    EXPECT_EQ(m->view, nullptr);
+    EXPECT_EQ(m->View(), nullptr);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Nobody"), std::string::npos);
 }
@@ -235,16 +238,16 @@ TEST_F(UIManagerTest, AComponentThePackageLacksFailsTheShowAndCachesNothing) {
     ui().Init();
     const auto m = Make("Broken");
     EXPECT_ANY_THROW(ui().ShowView(m));
-    EXPECT_EQ(ui().Views.count("Broken"), 0u);
+    EXPECT_EQ(ui().GetViews().count("Broken"), 0u);
 }
 
 // The shipped UI panel table and the shipped packages agree: every row's view builds on its layer.
 TEST_F(UIManagerTest, EveryShippedPanelRowBuildsItsViewOnItsLayer) {
     ui().Init();
-    ASSERT_FALSE(ui().Configs.empty());
-    for (const auto& [name, row] : ui().Configs) {
+    ASSERT_FALSE(ui().GetConfigs().empty());
+    for (const auto& [name, row] : ui().GetConfigs()) {
         SCOPED_TRACE(name);
-        const auto view = ui().CreateView(name);
+        const auto view = UITestPeer::CreateView(ui(), name);
         ASSERT_TRUE(view);
         EXPECT_EQ(view->parent(), ui().GetLayerRoot(static_cast<UILayer>(static_cast<int>(row->Layer))).get());
         EXPECT_FALSE(view->visible());
@@ -259,9 +262,9 @@ TEST_F(UIManagerTest, ThePackedBundlesOfTheBuildServeEveryShippedPanel) {
     AssetBundleManager::DestroyInstance();
     BundlePathConfig::SetStreamingAssetsPath(folder.string());
     ui().Init();
-    for (const auto& [name, row] : ui().Configs) {
+    for (const auto& [name, row] : ui().GetConfigs()) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(ui().CreateView(name));
+        EXPECT_TRUE(UITestPeer::CreateView(ui(), name));
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -274,11 +277,11 @@ TEST_F(UIManagerTest, ClearTellsTheShownMediatorsAndForgetsEverything) {
     Take();
     ui().Clear();
     EXPECT_EQ(Take(), (Log{"N.OnUIClear"}));
-    EXPECT_TRUE(ui().Configs.empty());
-    EXPECT_TRUE(ui().Views.empty());
-    EXPECT_TRUE(ui().ShownMediators.empty());
-    EXPECT_TRUE(ui().ReverseStack.empty());
-    EXPECT_TRUE(ui().PackageManager->LoadedPackages.empty());
+    EXPECT_TRUE(ui().GetConfigs().empty());
+    EXPECT_TRUE(ui().GetViews().empty());
+    EXPECT_TRUE(ui().GetShownMediators().empty());
+    EXPECT_TRUE(ui().GetReverseStack().empty());
+    EXPECT_TRUE(ui().GetPackageManager().GetLoadedPackages().empty());
     EXPECT_TRUE(ui().GetLayerRoot(UILayer::PopupLayer));
 }
 

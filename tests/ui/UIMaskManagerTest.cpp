@@ -32,11 +32,11 @@ protected:
     }
     static UIMaskManager& mask() { return UIMaskManager::Instance(); }
     int MaskIndex() const { return popupRoot->GetChildIndex(*mask().Mask); }
-    int IndexOf(const RecordingMediator& m) const { return popupRoot->GetChildIndex(*m.view); }
+    int IndexOf(const RecordingMediator& m) const { return popupRoot->GetChildIndex(*m.View()); }
     // The mask lies directly under the popup.
     void ExpectUnder(const RecordingMediator& m) const {
         EXPECT_TRUE(mask().Mask->visible());
-        EXPECT_EQ(MaskIndex() + 1, IndexOf(m)) << m.mediatorName;
+        EXPECT_EQ(MaskIndex() + 1, IndexOf(m)) << m.MediatorName();
     }
     void ExpectHidden() const {
         EXPECT_FALSE(mask().Mask->visible());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ui/UITestEnvironment.h"
+#include "support/ui/UITestPeer.h"
 #include "core/assets/AssetBundleManager.h"
 #include "platform/toolkit/FontManager.h"
 #include "platform/toolkit/GRoot.h"
@@ -32,7 +33,7 @@ TEST_F(UIPackageManagerTest, TheListHoldsFourteenDistinctPackagesWithFolders) {
         ASSERT_NE(path.find('/'), std::string::npos) << path;
         EXPECT_TRUE(names.insert(path.substr(path.rfind('/') + 1)).second) << path;
     }
-    for (const auto& resident : packages.ResidentPackages) EXPECT_TRUE(names.count(resident)) << resident;
+    for (const auto& resident : packages.GetResidentPackages()) EXPECT_TRUE(names.count(resident)) << resident;
 }
 
 TEST_F(UIPackageManagerTest, InitSetsTheToolkitUpAndLoadsTheResidentPackagesUncounted) {
@@ -48,21 +49,21 @@ TEST_F(UIPackageManagerTest, InitSetsTheToolkitUpAndLoadsTheResidentPackagesUnco
         EXPECT_EQ(plat::toolkit::FontManager::GetFont(alias)->name, font);
     }
     EXPECT_EQ(UIPackageManager::FontAliases().size(), 8u);
-    ASSERT_EQ(packages.LoadedPackages.size(), 2u);
+    ASSERT_EQ(packages.GetLoadedPackages().size(), 2u);
     for (const auto& name : {"Panel_Shared", "Panel_Common"}) {
-        ASSERT_TRUE(packages.LoadedPackages.count(name)) << name;
+        ASSERT_TRUE(packages.GetLoadedPackages().count(name)) << name;
         EXPECT_TRUE(plat::toolkit::UIPackage::GetByName(name));
     }
-    EXPECT_EQ(packages.LoadedPackages["Panel_Common"]->assetPath, "panel_common_uires.ab");
-    EXPECT_EQ(packages.PackagePaths["Panel_Common"], "Panel_Common/Panel_Common");
+    EXPECT_EQ(packages.GetLoadedPackages().at("Panel_Common")->assetPath, "panel_common_uires.ab");
+    EXPECT_EQ(packages.GetPackagePaths().at("Panel_Common"), "Panel_Common/Panel_Common");
 
     // The binders ran: a resident component is built as its class; creating it counts nothing.
     const auto click = packages.CreateComponent("ClickPanel", "Panel_Common");
     EXPECT_TRUE(std::dynamic_pointer_cast<ClickPanelCom>(click));
-    EXPECT_TRUE(packages.RefCounts.empty());
+    EXPECT_TRUE(packages.GetRefCounts().empty());
     EXPECT_FALSE(packages.DecRef("Panel_Common"));
     packages.RemoveIdlePackages();
-    EXPECT_TRUE(packages.LoadedPackages.count("Panel_Common"));
+    EXPECT_TRUE(packages.GetLoadedPackages().count("Panel_Common"));
 }
 
 TEST_F(UIPackageManagerTest, CountsLiveViewsAndRemovesIdlePackagesOnlyWhenAsked) {
@@ -71,7 +72,7 @@ TEST_F(UIPackageManagerTest, CountsLiveViewsAndRemovesIdlePackagesOnlyWhenAsked)
     const auto second = packages.CreateComponent("PromptPanel", "Panel_Prompt");
     ASSERT_TRUE(first && second);
     EXPECT_EQ(packages.GetRefCount("Panel_Prompt"), 2);
-    const auto added = packages.LoadedPackages["Panel_Prompt"];
+    const auto added = packages.GetLoadedPackages().at("Panel_Prompt");
     // The second view reused the loaded package: its bundles were fetched once each.
     EXPECT_EQ(BundleRefs("panel_prompt_uidesc.ab"), 1);
     EXPECT_EQ(BundleRefs("panel_prompt_uires.ab"), 1);
@@ -80,14 +81,14 @@ TEST_F(UIPackageManagerTest, CountsLiveViewsAndRemovesIdlePackagesOnlyWhenAsked)
     EXPECT_TRUE(packages.DecRef("Panel_Prompt"));
     // At 0 the package stays, and is reused without reloading, until idle packages are removed.
     EXPECT_TRUE(packages.CreateComponent("AlertPanel", "Panel_Prompt"));
-    EXPECT_EQ(packages.LoadedPackages["Panel_Prompt"], added);
+    EXPECT_EQ(packages.GetLoadedPackages().at("Panel_Prompt"), added);
     EXPECT_TRUE(packages.DecRef("Panel_Prompt"));
     // Below 0: still an entry, dropped with the package.
     EXPECT_TRUE(packages.DecRef("Panel_Prompt"));
     EXPECT_EQ(packages.GetRefCount("Panel_Prompt"), -1);
     packages.RemoveIdlePackages();
-    EXPECT_FALSE(packages.LoadedPackages.count("Panel_Prompt"));
-    EXPECT_FALSE(packages.RefCounts.count("Panel_Prompt"));
+    EXPECT_FALSE(packages.GetLoadedPackages().count("Panel_Prompt"));
+    EXPECT_FALSE(packages.GetRefCounts().count("Panel_Prompt"));
     EXPECT_FALSE(plat::toolkit::UIPackage::GetByName("Panel_Prompt"));
     // The bundles stay with the bundle manager.
     EXPECT_EQ(BundleRefs("panel_prompt_uidesc.ab"), 1);
@@ -102,24 +103,24 @@ TEST_F(UIPackageManagerTest, UnknownPackagesAndComponentsFailButTheirReferenceSt
     packages.Init();
     EXPECT_ANY_THROW(packages.CreateComponent("Anything", "Panel_Unknown"));
     EXPECT_EQ(packages.GetRefCount("Panel_Unknown"), 1);
-    EXPECT_FALSE(packages.LoadedPackages.count("Panel_Unknown"));
+    EXPECT_FALSE(packages.GetLoadedPackages().count("Panel_Unknown"));
     EXPECT_ANY_THROW(packages.CreateComponent("NoSuchPanel", "Panel_Ad"));
     EXPECT_EQ(packages.GetRefCount("Panel_Ad"), 1);
-    EXPECT_TRUE(packages.LoadedPackages.count("Panel_Ad"));
+    EXPECT_TRUE(packages.GetLoadedPackages().count("Panel_Ad"));
     // Never counted: nothing changes.
     EXPECT_FALSE(packages.DecRef("Panel_Game"));
     EXPECT_EQ(packages.GetRefCount("Panel_Game"), 0);
-    EXPECT_FALSE(packages.RefCounts.count("Panel_Game"));
-    packages.RemoveLoadedPackage("Panel_Game");
+    EXPECT_FALSE(packages.GetRefCounts().count("Panel_Game"));
+    UITestPeer::RemoveLoadedPackage(packages, "Panel_Game");
 }
 
 TEST_F(UIPackageManagerTest, AddingALoadedPackageAgainFetchesItsBundlesAgainAndKeepsTheRecords) {
     packages.Init();
-    packages.AddPackage("Panel_Ad");
-    const auto package = packages.LoadedPackages["Panel_Ad"];
-    packages.AddPackage("Panel_Ad");
+    UITestPeer::AddPackage(packages, "Panel_Ad");
+    const auto package = packages.GetLoadedPackages().at("Panel_Ad");
+    UITestPeer::AddPackage(packages, "Panel_Ad");
     EXPECT_EQ(BundleRefs("panel_ad_uires.ab"), 2);
-    EXPECT_EQ(packages.LoadedPackages["Panel_Ad"], package);
+    EXPECT_EQ(packages.GetLoadedPackages().at("Panel_Ad"), package);
     EXPECT_EQ(plat::toolkit::UIPackage::packages().size(), 3u);
 }
 
@@ -129,7 +130,7 @@ TEST_F(UIPackageManagerTest, TheSpareOperationsCountTheirReferences) {
     const auto refs = [this] { return packages.GetRefCount("Panel_Prompt"); };
     // A resident package is handed to nobody and never counted.
     EXPECT_FALSE(packages.GetPackage("Panel_Common"));
-    EXPECT_FALSE(packages.RefCounts.count("Panel_Common"));
+    EXPECT_FALSE(packages.GetRefCounts().count("Panel_Common"));
 
     EXPECT_TRUE(packages.GetPackage("Panel_Prompt"));
     EXPECT_EQ(refs(), 1);
@@ -150,20 +151,20 @@ TEST_F(UIPackageManagerTest, TheSpareOperationsCountTheirReferences) {
 
     // Removal takes the package out whatever its count; without force the count entry stays.
     packages.RemovePackage("Panel_Prompt", false);
-    EXPECT_FALSE(packages.LoadedPackages.count("Panel_Prompt"));
+    EXPECT_FALSE(packages.GetLoadedPackages().count("Panel_Prompt"));
     EXPECT_FALSE(plat::toolkit::UIPackage::GetByName("Panel_Prompt"));
     EXPECT_EQ(refs(), 1);
     packages.RemovePackage("Panel_Common", true);
-    EXPECT_TRUE(packages.LoadedPackages.count("Panel_Common"));
+    EXPECT_TRUE(packages.GetLoadedPackages().count("Panel_Common"));
 }
 
 TEST_F(UIPackageManagerTest, ClearForgetsEveryPackageCountAndFont) {
     packages.Init();
     packages.CreateComponent("AlertPanel", "Panel_Prompt");
     packages.Clear();
-    EXPECT_TRUE(packages.LoadedPackages.empty());
-    EXPECT_TRUE(packages.RefCounts.empty());
-    EXPECT_TRUE(packages.PackagePaths.empty());
+    EXPECT_TRUE(packages.GetLoadedPackages().empty());
+    EXPECT_TRUE(packages.GetRefCounts().empty());
+    EXPECT_TRUE(packages.GetPackagePaths().empty());
     EXPECT_TRUE(plat::toolkit::UIPackage::packages().empty());
     EXPECT_FALSE(plat::toolkit::FontManager::Has("Title"));
 }

@@ -47,12 +47,17 @@ std::int32_t ToInt(const std::string& text, const fs::path& file, std::size_t li
 
 }  // namespace
 
-bool ArtRecipes::IsExcludedFolder(const std::string& relativeFolder) {
-    static const char* excluded[] = {"symbols",      "town/roadsigns", "town/flags",     "people/body_parts",
-                                     "military",     "town/houses",    "town/monuments", "cartoon/tux",
-                                     "naturalforces"};
-    for (const char* prefix : excluded)
-        if (relativeFolder.rfind(prefix, 0) == 0) return true;
+bool ArtRecipes::IsExcludedStamp(const fs::path& relativeFile) {
+    static const char* excludedFolders[] = {"symbols",      "town/roadsigns", "town/flags",     "people/body_parts",
+                                            "military",     "town/houses",    "town/monuments", "cartoon/tux",
+                                            "naturalforces"};
+    static const char* excludedImages[] = {"seasonal/hanukkah/dreydl", "seasonal/halloween/grave"};
+    const std::string folder = relativeFile.parent_path().generic_string();
+    for (const char* prefix : excludedFolders)
+        if (folder.rfind(prefix, 0) == 0) return true;
+    const std::string file = relativeFile.generic_string();
+    for (const char* prefix : excludedImages)
+        if (file.rfind(prefix, 0) == 0) return true;
     return false;
 }
 
@@ -137,7 +142,7 @@ std::vector<fs::path> ArtRecipes::ThemeStamps(const std::string& theme) const {
     auto consider = [&](const fs::path& file) {
         const std::string ext = file.extension().string();
         if (ext != ".png" && ext != ".svg") return;
-        if (IsExcludedFolder(fs::relative(file.parent_path(), root).string())) return;
+        if (IsExcludedStamp(fs::relative(file, root))) return;
         stamps.push_back(file);
     };
     for (const std::string& folder : folders->second) {

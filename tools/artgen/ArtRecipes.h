@@ -33,9 +33,10 @@ struct LevelRecipe {
 class ArtRecipes {
 public:
     static constexpr const char* StampFolder = "/usr/share/tuxpaint/stamps";
-    // Stamp folders whose images read as symbols (letters, signs, flags, money) or whole scenes: never
-    // decoys, never items.
-    static bool IsExcludedFolder(const std::string& relativeFolder);
+    // Stamps whose images read as symbols (letters, signs, flags, money) or whole scenes, by their path below
+    // StampFolder: whole folders, and single images of otherwise usable folders (spinning tops lettered on
+    // every face, gravestones). Never decoys, never items.
+    static bool IsExcludedStamp(const std::filesystem::path& relativeFile);
 
     static ArtRecipes Read(const std::filesystem::path& artFolder, const std::filesystem::path& tableFolder);
 

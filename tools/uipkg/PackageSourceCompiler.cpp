@@ -55,6 +55,14 @@ fs::path PackageSourceCompiler::ResolveFile(const fs::path& sourceFile, const st
 }
 
 plat::toolkit::PackageDescription PackageSourceCompiler::CompileSource(const fs::path& sourceFile, const fs::path& artFolder) {
+    return Read(sourceFile, &artFolder);
+}
+
+plat::toolkit::PackageDescription PackageSourceCompiler::ReadStructure(const fs::path& sourceFile) {
+    return Read(sourceFile, nullptr);
+}
+
+plat::toolkit::PackageDescription PackageSourceCompiler::Read(const fs::path& sourceFile, const fs::path* artFolder) {
     const auto bytes = ReadFile(sourceFile);
     json root = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     const std::string where = sourceFile.filename().string();
@@ -72,9 +80,9 @@ plat::toolkit::PackageDescription PackageSourceCompiler::CompileSource(const fs:
         for (auto& item : root["items"]) {
             if (!item.is_object()) continue;
             const bool isImage = item.contains("type") && item["type"] == "image";
-            if (isImage && item.contains("file") && item["file"].is_string() &&
+            if (artFolder && isImage && item.contains("file") && item["file"].is_string() &&
                 (!item.contains("width") || !item.contains("height"))) {
-                const fs::path image = ResolveFile(sourceFile, item["file"].get<std::string>(), artFolder);
+                const fs::path image = ResolveFile(sourceFile, item["file"].get<std::string>(), *artFolder);
                 const auto size = PngSize(ReadFile(image));
                 if (!size) throw plat::engine::FormatException(where + ": " + image.filename().string() + " is not a PNG");
                 if (!item.contains("width")) item["width"] = size->first;

@@ -34,6 +34,10 @@ public:
     // the file.
     static plat::toolkit::PackageDescription CompileSource(const std::filesystem::path& sourceFile,
                                                            const std::filesystem::path& artFolder = {});
+    // The same description without reading any image: what the code generator needs (items, components,
+    // their controllers, children and transitions), so that generating code waits for no art. Images whose
+    // source leaves out their size read as 0 x 0.
+    static plat::toolkit::PackageDescription ReadStructure(const std::filesystem::path& sourceFile);
     // Where an image or font that a source names is read from: the source's own folder first, then the
     // generated art.
     static std::filesystem::path ResolveFile(const std::filesystem::path& sourceFile, const std::string& file,
@@ -42,6 +46,11 @@ public:
     static std::vector<CompiledPackage> CompileFolder(const CompileOptions& options);
     // The file name of a package's compiled description.
     static std::string DescriptionFileName(const std::string& packageName);
+
+private:
+    // artFolder null: image sizes are not read.
+    static plat::toolkit::PackageDescription Read(const std::filesystem::path& sourceFile,
+                                                  const std::filesystem::path* artFolder);
 };
 
 }  // namespace uipkg

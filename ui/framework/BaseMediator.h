@@ -20,48 +20,30 @@
 
 namespace seekpix {
 
+struct UITestPeer;
+
 class BaseMediator : public plat::mvc::Mediator, public std::enable_shared_from_this<BaseMediator> {
 public:
     explicit BaseMediator(const std::string& name);
     ~BaseMediator() override;
 
-    std::string mediatorName;
+    // --- state, read-only (derived mediators work through these) ------------------------------------------
+    const std::string& MediatorName() const { return mediatorName; }
     // Set by the UI manager when it shows the view; null until then.
-    std::shared_ptr<plat::toolkit::GComponent> view;
-
-protected:
-    bool isRegistered = false;
-    bool isLoaded = false;
-    bool isOpenRequested = false;
-
-public:
+    const std::shared_ptr<plat::toolkit::GComponent>& View() const { return view; }
+    bool IsRegistered() const { return isRegistered; }
+    bool IsLoaded() const { return isLoaded; }
+    bool IsOpenRequested() const { return isOpenRequested; }
     int Layer() const { return layer_; }
     UIWindowType WindowType() const { return windowType_; }
     UIShowMode ShowMode() const { return showMode_; }
     UIDestroyMode DestroyMode() const { return destroyMode_; }
     const std::string& Package() const { return package_; }
+    const std::shared_ptr<UIConfigData>& UIConfig() const { return uiConfig; }
     bool Batching() const { return batching_; }
+    // The last computed safe-area inset in pixels.
+    float SafeAreaTop() const { return safeAreaTop; }
 
-private:
-    // Copied from the panel row by the constructor; read through the accessors above.
-    int layer_ = 0;
-    UIWindowType windowType_ = UIWindowType::Normal;
-    UIShowMode showMode_ = UIShowMode::Normal;
-    UIDestroyMode destroyMode_ = UIDestroyMode::None;
-    std::string package_;
-
-protected:
-    bool closeOnMaskClick = false;
-    std::shared_ptr<UIConfigData> uiConfig;
-    EventListenerGroup listenerGroup;
-
-private:
-    bool batching_ = false;
-
-protected:
-    float safeAreaTop = 0;
-
-public:
     // --- hooks --------------------------------------------------------------------------------------------
     virtual bool CloseOnMaskClick() const { return closeOnMaskClick; }
     virtual void LoadView();
@@ -102,13 +84,6 @@ public:
     // std::make_shared.
     std::shared_ptr<BaseMediator> Self();
 
-    // State, for the owners' and tests' questions.
-    bool IsRegistered() const { return isRegistered; }
-    bool IsLoaded() const { return isLoaded; }
-    bool IsOpenRequested() const { return isOpenRequested; }
-    float SafeAreaTop() const { return safeAreaTop; }
-    const std::shared_ptr<UIConfigData>& UIConfig() const { return uiConfig; }
-
     // --- kept with the class; no screen calls these -------------------------------------------------------
     plat::engine::Ref<plat::engine::SceneObject> SpawnPooledObject(const std::string& path);
     bool ReleasePooledObject(const plat::engine::Ref<plat::engine::SceneObject>& object);
@@ -116,6 +91,30 @@ public:
     // The view's index among the UI root's children (-1 when it is not a child of the root), hiding every
     // root child below it.
     int HideRootChildrenBelowView();
+
+private:
+    // The UI manager sets the view when it shows it.
+    friend class UIManager;
+    friend struct UITestPeer;
+
+    // In the design's declaration order. The row values (layer_ to package_, and batching_) are copied from
+    // the panel row by the constructor.
+    std::string mediatorName;
+    std::shared_ptr<plat::toolkit::GComponent> view;
+    bool isRegistered = false;
+    bool isLoaded = false;
+    bool isOpenRequested = false;
+    int layer_ = 0;
+    UIWindowType windowType_ = UIWindowType::Normal;
+    UIShowMode showMode_ = UIShowMode::Normal;
+    UIDestroyMode destroyMode_ = UIDestroyMode::None;
+    std::string package_;
+    // Nothing sets it; the popups that close on a mask tap override CloseOnMaskClick instead.
+    bool closeOnMaskClick = false;
+    std::shared_ptr<UIConfigData> uiConfig;
+    EventListenerGroup listenerGroup;
+    bool batching_ = false;
+    float safeAreaTop = 0;
 };
 
 }  // namespace seekpix

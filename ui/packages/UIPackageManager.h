@@ -15,6 +15,8 @@
 
 namespace seekpix {
 
+struct UITestPeer;
+
 class UIPackageManager : public IUIPackageLoader {
 public:
     // Where the package sources live in the project; kept for reference, nothing reads it.
@@ -24,12 +26,6 @@ public:
     static constexpr const char* DescriptionBundleSuffix = "_uidesc.ab";
     // (font name, alias) pairs: texts of the packages name the alias.
     static const std::vector<std::pair<std::string, std::string>>& FontAliases();
-
-    std::vector<std::string> ResidentPackages;
-    std::vector<std::string> PreloadPackages;
-    std::map<std::string, std::string> PackagePaths;
-    std::map<std::string, std::shared_ptr<plat::toolkit::UIPackage>> LoadedPackages;
-    std::map<std::string, int> RefCounts;
 
     UIPackageManager();
 
@@ -42,15 +38,15 @@ public:
     bool DecRef(const std::string& package);
     void RemoveIdlePackages();
 
-    // --- steps and helpers ------------------------------------------------------------------------------
-    void ApplyToolkitSettings();
-    void RegisterFonts();
-    void LoadResidentPackages();
-    void RegisterBinders();
-    void AddPackage(const std::string& name);
-    void AddRef(const std::string& package);
+    // --- state and questions, read-only ---------------------------------------------------------------
+    const std::vector<std::string>& GetResidentPackages() const { return ResidentPackages; }
+    const std::vector<std::string>& GetPreloadPackages() const { return PreloadPackages; }
+    const std::map<std::string, std::string>& GetPackagePaths() const { return PackagePaths; }
+    const std::map<std::string, std::shared_ptr<plat::toolkit::UIPackage>>& GetLoadedPackages() const {
+        return LoadedPackages;
+    }
+    const std::map<std::string, int>& GetRefCounts() const { return RefCounts; }
     int GetRefCount(const std::string& name) const;
-    void RemoveLoadedPackage(const std::string& name);
     bool CanUnload(const std::string& name) const;
     bool IsResident(const std::string& name) const;
 
@@ -68,9 +64,25 @@ public:
     static plat::engine::Vector2 GetGlobalPosition(const plat::toolkit::GObject& object, bool centre);
 
 private:
+    friend struct UITestPeer;
+
+    // --- steps and helpers ------------------------------------------------------------------------------
+    void ApplyToolkitSettings();
+    void RegisterFonts();
+    void LoadResidentPackages();
+    void RegisterBinders();
+    void AddPackage(const std::string& name);
+    void AddRef(const std::string& package);
+    void RemoveLoadedPackage(const std::string& name);
     bool IsPreloaded(const std::string& name) const;
     // The package's (resource bundle, description bundle) names from its list path.
     static std::pair<std::string, std::string> BundleNames(const std::string& path);
+
+    std::vector<std::string> ResidentPackages;
+    std::vector<std::string> PreloadPackages;
+    std::map<std::string, std::string> PackagePaths;
+    std::map<std::string, std::shared_ptr<plat::toolkit::UIPackage>> LoadedPackages;
+    std::map<std::string, int> RefCounts;
 };
 
 }  // namespace seekpix

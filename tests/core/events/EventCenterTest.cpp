@@ -1,4 +1,5 @@
 #include "core/events/EventCenter.h"
+#include "core/events/EventSignatureAudit.h"
 
 #include <gtest/gtest.h>
 
@@ -265,13 +266,48 @@ TEST_F(EventCenterTest, BoundListenersEqualTheirRuntimeForm) {
     EXPECT_FALSE(EventCenter::GetListeners().Contains(EventId::Game_FindOneItem));
 }
 
-void FreeListener(int) {}
+// The silent failure is counted for tests, and the audit tells the one the game makes on purpose from faults.
+TEST_F(EventCenterTest, BroadcastsThatMissTheirListenersSignatureAreCountedAndAudited) {
+    EventCenter::ClearSignatureMismatches();
+    EventCenter::AddListener(EventId::AD_ADShowResultSucess, &a, &Recorder::OnInt);
+    EventCenter::AddListener(EventId::Ad_StartToWatchADs, &a, &Recorder::OnPlacement);
+    EventCenter::Broadcast<ADPlacement>(EventId::AD_ADShowResultSucess, ADPlacement::InterAD_Next);  // on purpose
+    EventCenter::Broadcast<int, int>(EventId::Ad_StartToWatchADs, 440002, 1);  // a fault
+    EventCenter::Broadcast<int, int>(EventId::Ad_StartToWatchADs, 440002, 2);
+    EventCenter::Broadcast<int>(EventId::AD_ADShowResultSucess, 110001);     // heard: no mismatch
+    EventCenter::Broadcast<int>(EventId::Game_UpdateLevel, 1);               // nobody listens: no mismatch
+    EXPECT_EQ(log, std::vector<std::string>{"a:110001"});
+
+    const auto& seen = EventCenter::SignatureMismatches();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].id, EventId::AD_ADShowResultSucess);
+    EXPECT_EQ(EventSignatureAudit::ArgumentsOf(*seen[0].broadcast), "ADPlacement");
+    EXPECT_EQ(EventSignatureAudit::ArgumentsOf(*seen[0].listeners), "int");
+    EXPECT_EQ(seen[1].count, 2);
+    EXPECT_EQ(EventSignatureAudit::Unexpected(),
+              std::vector<std::string>{"Ad_StartToWatchADs was broadcast with (int, int) 2 times and reached no "
+                                       "listener: its listeners take (ADPlacement, int)"});
+    EXPECT_EQ(EventSignatureAudit::ArgumentsOf(kCallbackSignature<std::string, bool>), "string, bool");
+
+    EventCenter::RemoveListener(EventId::AD_ADShowResultSucess, &a, &Recorder::OnInt);
+    EventCenter::RemoveListener(EventId::Ad_StartToWatchADs, &a, &Recorder::OnPlacement);
+    EventCenter::ClearSignatureMismatches();
+    EXPECT_TRUE(EventSignatureAudit::Unexpected().empty());
+}
+
+std::vector<int> freeListenerHeard;
+void FreeListener(int item) { freeListenerHeard.push_back(item); }
 
 TEST_F(EventCenterTest, FreeFunctionsAreListenersToo) {
+    freeListenerHeard.clear();
     EventCenter::AddListener(EventId::Game_FindOneItem, Callback(&FreeListener));
     EXPECT_EQ(EventCenter::GetListeners().Find(EventId::Game_FindOneItem)->list->Count(), 1u);
+    EventCenter::Broadcast(EventId::Game_FindOneItem, 7);
+    EXPECT_EQ(freeListenerHeard, std::vector<int>{7});
     EventCenter::RemoveListener(EventId::Game_FindOneItem, Callback(&FreeListener));
     EXPECT_FALSE(EventCenter::GetListeners().Contains(EventId::Game_FindOneItem));
+    EventCenter::Broadcast(EventId::Game_FindOneItem, 8);
+    EXPECT_EQ(freeListenerHeard, std::vector<int>{7});
 }
 
 TEST(EventListenerGroupTest, RemoveAllLeavesEmptyEntriesBehind) {

@@ -90,8 +90,13 @@ TEST_F(SceneSingletonTest, ADestroyedInstanceCountsAsNone) {
     SceneManager::LoadScene("Empty");
     SceneObject::DestroyImmediate(&TestService::Instance().gameObject());
     EXPECT_FALSE(TestService::HasInstance());
-    EXPECT_NE(&TestService::Instance(), nullptr);
+    // The next request makes a new service on a new object of its own.
+    TestService& again = TestService::Instance();
+    EXPECT_TRUE(TestService::HasInstance());
     EXPECT_EQ(TestService::awakeCount, 2);
+    EXPECT_EQ(again.gameObject().name(), "TestService");
+    EXPECT_EQ(SceneObject::FindObjectsOfType<TestService>().size(), 1u);
+    EXPECT_EQ(&TestService::Instance(), &again);
 }
 
 }  // namespace

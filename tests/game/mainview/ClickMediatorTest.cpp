@@ -52,7 +52,7 @@ protected:
     // Whether a real tap at the point reaches the click layer (and so nothing beneath it).
     bool LayerTakesTapsAt(float x, float y) const {
         auto* hit = plat::toolkit::Stage::inst().HitTest({x, y});
-        return hit && (hit == click->view.get() || click->view->IsAncestorOf(hit));
+        return hit && (hit == click->View().get() || click->View()->IsAncestorOf(hit));
     }
 
     static constexpr const char* kKey = "FinishMediator";

@@ -13,7 +13,6 @@
 
 #include "core/userdata/MainViewData.h"
 #include "core/userdata/UserDataManager.h"
-#include "core/userdata/UserDataRegistry.h"
 #include "platform/engine/Application.h"
 #include "platform/services/ServiceDispatcher.h"
 #include "platform/services/analytics/AnalyticsService.h"
@@ -144,16 +143,17 @@ TEST_F(MainUserStateTest, TheSecondAndTenthCompletedLevelsReportTheirMilestonesO
 }
 
 TEST_F(MainUserStateTest, SavingBeforeAnyRecordExistsCreatesItAndWritesTheState) {
-    fs::create_directories(SaveFile().parent_path());
-    UserDataRegistry::Clear();
-    UserDataRegistry::Add<MainViewData>();
+    // Save goes through the test program's one user-data manager, which lists the game's records and was made
+    // before any test ran: its save path, not this fixture's folder, is where the record is written.
+    const fs::path file = UserDataManager::Instance().PathOf(MainViewData::UserDataInfo().FileName);
+    fs::create_directories(file.parent_path());
     MainUserState::LevelCounter = 7;
     MainUserState::Resources = {{UserResourceType::Gold, 30}, {UserResourceType::Prompt, 2}};
     MainUserState::Cohort = "C";
     ASSERT_EQ(MainUserState::Record, nullptr);
     MainUserState::Save();
     ASSERT_NE(MainUserState::Record, nullptr);
-    const auto saved = nlohmann::json::parse(ReadFile(SaveFile()));
+    const auto saved = nlohmann::json::parse(ReadFile(file));
     EXPECT_EQ(saved["LevelCounter"], 7);
     EXPECT_EQ(saved["ResList"][0]["ResNum"], 30);
     EXPECT_EQ(saved["Cohort"], "C");

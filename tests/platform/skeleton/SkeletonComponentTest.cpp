@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonComponent.h"
 
 using plat::skeleton::SkeletonComponent;
@@ -42,6 +43,9 @@ TEST_F(SkeletonComponentTest, TemplatesNameTheSkeletonAndTheAnimationItStartsWit
     EXPECT_EQ(entry->animation, "wave");
     EXPECT_TRUE(entry->loop);
 
+    // Screens find it among the template's children.
+    EXPECT_EQ(SkeletonComponent::FindIn(looping->transform().parent()->gameObject()), looping);
+
     auto* once = Make(R"(, "skeleton": "skeletons/test.json", "animation": "intro", "loop": false)");
     EXPECT_FALSE(once->Skeleton()->State().GetCurrent(0)->loop);
 
@@ -51,7 +55,9 @@ TEST_F(SkeletonComponentTest, TemplatesNameTheSkeletonAndTheAnimationItStartsWit
 }
 
 TEST_F(SkeletonComponentTest, WithoutADescriptionThereIsNoSkeletonAndNothingFails) {
-    EXPECT_FALSE(Make(R"(, "skeleton": "skeletons/missing.json")")->Skeleton());
+    auto* missing = Make(R"(, "skeleton": "skeletons/missing.json")");
+    EXPECT_FALSE(missing->Skeleton());
+    EXPECT_EQ(SkeletonComponent::FindIn(missing->transform().parent()->gameObject()), nullptr);
     EXPECT_FALSE(Make("")->Skeleton());
     SkeletonComponent::SetDataSource(nullptr);
     EXPECT_FALSE(Make(R"(, "skeleton": "skeletons/test.json")")->Skeleton());

@@ -1,0 +1,49 @@
+#include "game/startup/ModuleRegistry.h"
+
+#include "ads/ADFacade.h"
+#include "game/game/GameFacade.h"
+#include "game/loading/LoadingFacade.h"
+#include "game/prompt/GeneralPromptFacade.h"
+
+namespace seekpix {
+namespace {
+
+template <class T>
+std::shared_ptr<BaseFacade> Make() {
+    return std::make_shared<T>();
+}
+
+}  // namespace
+
+ModuleRegistry& ModuleRegistry::Instance() {
+    static ModuleRegistry* const registry = new ModuleRegistry();  // kept for the process's life
+    return *registry;
+}
+
+const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
+    static const std::vector<Slot> slots = {
+        {ADFacade::NAME, Make<ADFacade>},
+        {"LoginViewFacade", nullptr},  // the login module: registered here once it is built
+        {"MainViewFaced", nullptr},  // the main-view module: registered here once it is built
+        {GeneralPromptFacade::NAME, Make<GeneralPromptFacade>},
+        {"SettingFacade", nullptr},  // settings and language: registered here once they are built
+        {"FinishedFacade", nullptr},  // the finish screen: registered here once it is built
+        {"ThemesFacade", nullptr},  // the collection: registered here once it is built
+        {"ShopFacade", nullptr},  // the shop: registered here once it is built
+        {LoadingFacade::NAME, Make<LoadingFacade>},
+        {GameFacade::NAME, Make<GameFacade>},
+        {"StroyFacade", nullptr},  // the story: registered here once it is built
+    };
+    return slots;
+}
+
+void ModuleRegistry::RegisterAll() {
+    for (const Slot& slot : Slots())
+        if (slot.create) Register(slot.create());
+}
+
+void ModuleRegistry::RemoveAll() {
+    for (const Slot& slot : Slots()) Remove(slot.name);
+}
+
+}  // namespace seekpix
