@@ -32,7 +32,10 @@ void LoadInterADMediator::InitView() {
     LoadingTransition = View()->GetTransition(LoadingTransitionName);
     TitleText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(TitleTextName));
     CountText = std::dynamic_pointer_cast<plat::toolkit::GTextField>(View()->GetChild(CountTextName));
-    View()->SetOpaque(true);
+    // Touches on the popup's body stop there (the body takes them); the view itself spans the screen and
+    // stays open to touches around the body, so that a tap there reaches the modal mask, which closes the
+    // popup. An opaque view would swallow that tap.
+    View()->SetOpaque(false);
 }
 
 void LoadInterADMediator::OnShow() {

@@ -7,7 +7,8 @@
 //
 // Three roads, for a placement p: ready at open: shown at once, the popup closes after 0.5 s; not ready and
 // a load ends within 5 s: the popup closes and asks for the show (Ad_StartToWatchADs p, p); no load within
-// 5 s: the popup completes the request and closes. Main thread only.
+// 5 s: the popup completes the request and closes. A tap on the body does nothing; a tap around it reaches
+// the modal mask. Main thread only.
 #include <memory>
 #include <string>
 

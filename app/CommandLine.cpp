@@ -58,6 +58,7 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (a == "--frames") o.frames = PositiveCount(a, value());
         else if (a == "--script") o.scriptFile = value();
         else if (a == "--screenshot-dir") o.screenshotDir = value();
+        else if (a == "--levels-dir") o.levelsDir = value();
         else if (a == "--autoplay") {
             const auto n = PositiveCount(a, value());
             if (n > std::numeric_limits<int>::max()) throw ArgumentException("--autoplay: too many levels");
@@ -84,7 +85,10 @@ std::string CommandLine::HelpText() {
            "  --screenshot-dir DIR  where script screenshots go (default: DATA-DIR/screenshots)\n"
            "  --autoplay N          headless: play N levels by tapping each item (not available yet: needs\n"
            "                        the game's level scene)\n"
-           "  --editor              open the level editor scene (not available yet: needs the level editor)\n"
+           "  --editor              the level editor: place, drag and save a level's items on its picture\n"
+           "  --levels-dir DIR      level placement files: the editor reads and writes them there (default:\n"
+           "                        the source tree's content/levels, which the next build packs); the game\n"
+           "                        plays a level's file from there before the packed one\n"
            "  --offline             run as a device without a network connection\n"
            "  --check-events        tests: fail the run when an event was broadcast with argument types its\n"
            "                        listeners do not take (other than the one the game sends so on purpose)\n"
@@ -95,7 +99,6 @@ std::string CommandLine::HelpText() {
 
 std::optional<std::string> CommandLine::FirstUnavailable(const CommandLineOptions& options) {
     if (options.autoplayLevels) return "--autoplay is not available yet: it needs the game's level scene";
-    if (options.editor) return "--editor is not available yet: it needs the level editor";
     return std::nullopt;
 }
 

@@ -10,10 +10,12 @@
 
 #include "app/CommandLine.h"
 #include "app/ContentFonts.h"
+#include "app/EditorStartup.h"
 #include "app/GameStartup.h"
 #include "app/ScriptGameSteps.h"
 #include "core/assets/BundlePathConfig.h"
 #include "core/events/EventSignatureAudit.h"
+#include "core/paths/LevelsFolder.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
@@ -28,6 +30,9 @@
 #include "platform/toolkit/EngineBridge.h"
 #include "platform/toolkit/GRoot.h"
 
+#ifndef SEEKPIX_LEVELS_SOURCE_DIR
+#error "the build passes SEEKPIX_LEVELS_SOURCE_DIR, the source tree's folder of refined placement files"
+#endif
 #ifndef SEEKPIX_STREAMING_ASSETS_DIR
 #error "the build passes SEEKPIX_STREAMING_ASSETS_DIR, the streaming-assets folder it produces"
 #endif
@@ -37,6 +42,7 @@ namespace {
 using namespace plat::engine;
 using seekpix::app::CommandLine;
 using seekpix::app::CommandLineOptions;
+using seekpix::app::EditorStartup;
 using seekpix::app::GameStartup;
 
 constexpr int ExitClean = 0;
@@ -76,8 +82,15 @@ void CheckContentFolder(const std::filesystem::path& content) {
                           "); pass the StreamingAssets folder a build made");
 }
 
-// The first scene, with the launcher object the game's start-up component goes on.
-void LoadFirstScene() {
+// The first scene, with the launcher object the game's start-up component goes on; or the level editor.
+void LoadFirstScene(const CommandLineOptions& options) {
+    if (options.editor) {
+        // By default the editor keeps its files in the source tree, so that the next build packs them.
+        EditorStartup::Start(options.levelsDir ? std::filesystem::path(*options.levelsDir)
+                                               : std::filesystem::path(SEEKPIX_LEVELS_SOURCE_DIR));
+        return;
+    }
+    if (options.levelsDir) seekpix::LevelsFolder::Set(std::filesystem::path(*options.levelsDir));
     GameStartup::RegisterComponentTypes();
     try {
         SceneManager::LoadScene(GameStartup::FirstSceneName);
@@ -95,7 +108,7 @@ void LoadFirstScene() {
 void RunInWindow(const CommandLineOptions& options) {
     // The backend opens the sound device and installs it for as long as it runs.
     plat::sdl::WindowBackend backend(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
-    LoadFirstScene();
+    LoadFirstScene(options);
     backend.Run({options.seconds, options.frames});
 }
 
@@ -107,7 +120,7 @@ bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path&
     plat::headless::HeadlessBackend backend;
     seekpix::app::ScriptGameSteps::Install(backend);
     plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
-    LoadFirstScene();
+    LoadFirstScene(options);
 
     const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
     bool ok = true;

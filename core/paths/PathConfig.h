@@ -43,6 +43,9 @@ public:
     static constexpr const char* ItemSpriteFormat = "Assets/GameRes/Sprites/Items/{0}.png";
     static constexpr const char* IconSpriteFormat = "Assets/GameRes/Sprites/Icon/{0}.png";
     static constexpr const char* FaultItemTemplate = "Assets/GameRes/Templates/Game/FaultItem.template";
+    // The level editor's placed item and item-list button.
+    static constexpr const char* EditorItemTemplate = "Assets/GameRes/Templates/Editor/EditorItem.template";
+    static constexpr const char* EditorItemButtonTemplate = "Assets/GameRes/Templates/Editor/EditorItemButton.template";
     static constexpr const char* ClickEffectTemplate = "Assets/GameRes/Templates/Game/ClickEffect.template";
     static constexpr const char* LoadingTemplate = "Assets/GameRes/Templates/Game/Loading.template";
     static constexpr const char* LoginLogoTemplate = "Assets/GameRes/Templates/Game/LoginLogo.template";

@@ -6,6 +6,7 @@
 #include "core/events/EventCenter.h"
 #include "core/assets/ResourceManager.h"
 #include "core/constants/ConstStrings.h"
+#include "core/paths/LevelsFolder.h"
 #include "core/paths/PathConfig.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
@@ -49,20 +50,39 @@ void LevelData::Reset() {
     AttachPlacements();
 }
 
+std::optional<std::string> LevelData::ReadDesignersPlacement() const {
+    if (!Config) return std::nullopt;
+    try {
+        return LevelsFolder::Read(Config->LevelFile);
+    } catch (const plat::engine::IOException& error) {
+        plat::engine::Debug::LogWarning(PlacementUnusedText + std::string(error.what()));
+        return std::nullopt;
+    }
+}
+
 void LevelData::LoadPlacement() {
     if (PlacementPath.empty()) return;
-    ResourceManager& resources = ResourceManager::Instance();
-    const auto asset = resources.LoadAsset<plat::engine::TextAsset>(PlacementPath);
-    if (!asset) return;
-    const std::string text = asset->text();
-    // The text is read now; the asset may go back to the cache's eviction list.
-    resources.ReleaseAsset(asset, false);
+    // A designer's folder (--levels-dir) comes before the bundled file, so that a refined level plays at once.
+    std::optional<std::string> designed = ReadDesignersPlacement();
+    std::string text;
+    std::string source = PlacementPath;
+    if (designed) {
+        text = std::move(*designed);
+        source = LevelsFolder::FileOf(Config->LevelFile)->string();
+    } else {
+        ResourceManager& resources = ResourceManager::Instance();
+        const auto asset = resources.LoadAsset<plat::engine::TextAsset>(PlacementPath);
+        if (!asset) return;
+        text = asset->text();
+        // The text is read now; the asset may go back to the cache's eviction list.
+        resources.ReleaseAsset(asset, false);
+    }
     if (text.empty()) return;
     try {
         Placements = std::make_shared<LevelEditorData>(LevelEditorData::Parse(text));
     } catch (const plat::engine::FormatException& error) {
         // A broken file must not stop the level from being played: it is treated as missing.
-        plat::engine::Debug::LogWarning(PlacementUnusedText + PlacementPath + ": " + error.what());
+        plat::engine::Debug::LogWarning(PlacementUnusedText + source + ": " + error.what());
     }
 }
 

@@ -2,7 +2,8 @@
 // One level: its row of the level table, its picture, the items to find, and the state of the play under
 // way (hearts left, ids found, completion). A play starts with Reset, which reads the level's placement
 // file; the level then reports every change by Game_UpdateLevelInfo (level id, LevelInfoType), followed by
-// Game_LevelCompleted (level id) while the level is complete.
+// Game_LevelCompleted (level id) while the level is complete. Given a levels folder (LevelsFolder), a play
+// reads the level's file there before the bundled one.
 //
 // The level is complete when every distinct non-zero id of the row's item list has been found, so a row
 // that repeats an id or holds a 0 still completes. A placement file that is missing, empty or malformed
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,10 @@ public:
     void LoseHeart();
     void RestoreHearts();
     void Dispose();
+
+private:
+    // The level's file in the designers' folder, when one is set and holds it.
+    std::optional<std::string> ReadDesignersPlacement() const;
 };
 
 }  // namespace seekpix

@@ -32,7 +32,7 @@ void LoadingMediator::AddEventListeners() {
 }
 
 void LoadingMediator::InitView() {
-    view_ = std::dynamic_pointer_cast<LoadingPanelCom>(view);
+    view_ = std::dynamic_pointer_cast<LoadingPanelCom>(View());
     Required(view_, "view of its own package");
     auto& out = Required(view_->m_outTransition, "out-transition");
     out.SetHook(SlideOutLabel, [this] { SlideOut(); });

@@ -122,13 +122,13 @@ std::optional<std::string> PrivateStorage::ReadText(const std::string& path) {
     return text;
 }
 
-void PrivateStorage::WriteAtomically(const std::string& path, const std::string& text) {
+void PrivateStorage::WriteAtomically(const std::string& path, const std::string& text, unsigned mode) {
     const std::string temporary = path + TemporarySuffix;
     try {
-        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FileMode));
+        FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode)));
         if (fd.get() < 0) Fail("cannot create", temporary, errno);
         // A temporary file left by a crash keeps its old mode through O_TRUNC; the umask may narrow a new one.
-        if (::fchmod(fd.get(), FileMode) != 0) Fail("cannot make private", temporary, errno);
+        if (::fchmod(fd.get(), static_cast<mode_t>(mode)) != 0) Fail("cannot make private", temporary, errno);
         WriteAll(fd.get(), text, temporary);
         // The rename must not reach the disk before the data does, or a power cut could leave an empty file
         // under the real name.

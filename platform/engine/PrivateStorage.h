@@ -29,8 +29,9 @@ public:
     static std::optional<std::string> ReadText(const std::string& path);
 
     // Replaces the file at path with text, atomically, as a FileMode file. Throws IOException; the old file
-    // is then untouched and no temporary file remains.
-    static void WriteAtomically(const std::string& path, const std::string& text);
+    // is then untouched and no temporary file remains. A file that is not the player's (a level designer's
+    // placement file in the source tree) passes the mode it is to have.
+    static void WriteAtomically(const std::string& path, const std::string& text, unsigned mode = FileMode);
 
     // Moves the file at path to a free name beside it (path + suffix, then path + suffix + "-2", ...) and
     // returns that name. Throws IOException when it cannot be moved.

@@ -183,5 +183,28 @@ TEST_F(InterstitialFlowTest, ASecondRequestWhileThePopupIsOpenFirstAnswersTheFir
     EXPECT_EQ(events.completions, (std::vector<AdEvents::Pair>{Done, retry}));
 }
 
+TEST_F(InterstitialFlowTest, ATapAroundThePopupReachesTheMaskAndTheFeatureGoesOnWithoutAnAd) {
+    auto settings = NetworkSettings();
+    settings.LatencySeconds = 4;
+    Configure(settings);
+    StartAds();  // the first load ends 4 s after this
+    RegisterAdModule();
+    Request();
+    Frames(2);
+    const auto body = plat::engine::NamedTargets::Find({"LoadInterADPanel", "body"});
+    ASSERT_TRUE(body);
+    Tap(body->center.x, body->center.y);  // on the popup's body: nothing
+    Frames(2);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_TRUE(events.completions.empty());
+    Tap(100, 300);  // outside the body, on the mask
+    Frames(2);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(events.completions, std::vector<AdEvents::Pair>{Done});
+    Advance(6);
+    EXPECT_TRUE(events.watchRequests.empty()) << "the load that ends later asks for nothing";
+    EXPECT_EQ(events.completions.size(), 1u);
+}
+
 }  // namespace
 }  // namespace adstest

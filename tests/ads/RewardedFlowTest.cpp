@@ -83,11 +83,11 @@ TEST_F(RewardedFlowTest, AShowWithNothingLoadedFailsAtOnceWithTheToastAndLoadsNo
     PromptLog prompts;
     EventCenter::AddListener(EventId::GeneralPrompt_BuildGeneralPromptMediator, &prompts, &PromptLog::OnPrompt);
     RegisterAdModule();  // the service never started: nothing is loaded
-    const auto loads = AdMediationService::Instance().LoadCount();
+    const auto loads = AdMediationService::Instance().LoadCount(plat::services::AdFormat::Rewarded);
     Watch(ADPlacement::RecoveryHeartNum, 3);
     EXPECT_EQ(events.failures, std::vector<int>{440002});
     EXPECT_EQ(prompts.ids, std::vector<int>{1040006});
-    EXPECT_EQ(AdMediationService::Instance().LoadCount(), loads);
+    EXPECT_EQ(AdMediationService::Instance().LoadCount(plat::services::AdFormat::Rewarded), loads);
     EXPECT_TRUE(events.completions.empty());
     EventCenter::RemoveListener(EventId::GeneralPrompt_BuildGeneralPromptMediator, &prompts, &PromptLog::OnPrompt);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "config/ConfigFileSource.h"
 #include "config/tables/AllConfigTables.h"
@@ -17,7 +20,8 @@ using namespace seekpix;
 // The game's path: a table's bytes are the text asset of its path in the config bundle, found through the
 // manifest by the resource manager.
 TEST(ConfigFromBundle, TableLoadsFromItsTextAssetInTheConfigBundle) {
-    const auto dir = std::filesystem::temp_directory_path() / "seekpix_config_bundle_test";
+    // A folder of this process's own: test runs of other checkouts may run at the same time.
+    const auto dir = std::filesystem::temp_directory_path() / ("seekpix_config_bundle_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 

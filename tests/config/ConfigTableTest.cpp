@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -161,7 +163,7 @@ TEST(ConfigTablePath, PathFollowsThePattern) {
 }
 
 TEST(ConfigFileSourceFolder, ReadsBelowTheRootOnly) {
-    const auto dir = std::filesystem::temp_directory_path() / "seekpix_config_source_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("seekpix_config_source_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Config");
     {
         std::ofstream(dir / "Config" / "A.bytes", std::ios::binary) << "abc";

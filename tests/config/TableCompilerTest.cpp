@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -154,7 +156,7 @@ TEST(TableReferenceCheck, EveryTextAndPlacementTheGameNamesNeedsItsRow) {
 }
 
 TEST(TableCompiler, FolderOutputAndListingUseTheAssetPaths) {
-    const auto out = std::filesystem::temp_directory_path() / "seekpix_tablec_test";
+    const auto out = std::filesystem::temp_directory_path() / ("seekpix_tablec_test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(out);
     const CompiledTables compiled = TableCompiler::ParseFolder(ContentTables);
     const auto paths = TableCompiler::WriteFolder(compiled, out, out / "tables.tsv");

@@ -49,7 +49,7 @@ protected:
     }
     static bool Leaving() {
         const auto curtain = Curtain();
-        return curtain && std::dynamic_pointer_cast<LoadingPanelCom>(curtain->view)->m_outTransition->playing();
+        return curtain && std::dynamic_pointer_cast<LoadingPanelCom>(curtain->View())->m_outTransition->playing();
     }
     // Runs frames until the curtain starts to leave; the game time it did, or -1 within the limit.
     static double RunUntilLeaving(double limit) {

@@ -1,66 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "integration/GameRun.h"
 
+using gametest::GameRun;
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int status = -1;
-    std::string output;  // standard output and standard error together
-};
-
-// Runs the built game in a clean environment of its own: no display, a private home and data folder.
-class GameRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("seekpix-run-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    RunResult Run(const std::string& arguments, const std::string& environment = "") const {
-        const fs::path out = folder / "output.txt";
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME='" + folder.string() + "' " + environment +
-                                    " '" SEEKPIX_BINARY_DIR "/app/seekpix' " + arguments + " > '" + out.string() +
-                                    "' 2>&1";
-        RunResult r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(out);
-        std::ostringstream text;
-        text << in.rdbuf();
-        r.output = text.str();
-        return r;
-    }
-    // The content the build made.
-    static std::string Content() { return "--content '" SEEKPIX_BINARY_DIR "/StreamingAssets' "; }
-    // Every run also fails on a broadcast that reached no listener for its argument types (--check-events).
-    std::string Common() const {
-        return "--check-events --data-dir '" + (folder / "data").string() + "' " + Content();
-    }
-    fs::path WriteScript(const std::string& text) const {
-        const fs::path path = folder / "script.txt";
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    fs::path folder;
-};
-
-}  // namespace
 
 TEST_F(GameRun, HeadlessRunForTwoSecondsStopsCleanly) {
     const auto r = Run("--headless --seconds 2 " + Common());
@@ -135,7 +82,7 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--frames -3", "positive whole number"},
         {"--data-dir", "needs a value"},
         {"--autoplay 2", "not available yet"},
-        {"--editor", "not available yet"},
+        {"--levels-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
     };
     for (const auto& c : cases) {
@@ -188,6 +135,6 @@ TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--editor", "--offline", "--help"})
+                               "--screenshot-dir", "--autoplay", "--editor", "--levels-dir", "--offline", "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }

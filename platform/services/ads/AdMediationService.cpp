@@ -95,7 +95,7 @@ AdDictionary AdMediationService::Error(int code, const std::string& message) {
 
 AdMediationService::Unit* AdMediationService::UnitToLoad(AdFormat format, const std::string& unitId) {
     ServiceDispatcher::Attach();
-    ++loadCount_;
+    ++loadCounts_[format];
     AdFormat served{};
     int code = 0;
     std::string message;

@@ -75,7 +75,11 @@ public:
 
     // --- what the network did (tests, scripts) ---------------------------------------------------------------
     std::uint32_t ShowCount() const { return showCount_; }
-    std::uint32_t LoadCount() const { return loadCount_; }
+    // Loads asked for, of one format.
+    std::uint32_t LoadCount(AdFormat format) const {
+        const auto it = loadCounts_.find(format);
+        return it == loadCounts_.end() ? 0 : it->second;
+    }
     bool IsShowing(AdFormat format) const;
     // The full-screen ad on the screen now, or none.
     std::shared_ptr<AdOverlay> CurrentOverlay() const { return overlay_; }
@@ -120,7 +124,7 @@ private:
     std::map<UnitKey, Unit> units_;
     std::shared_ptr<AdOverlay> overlay_;
     std::uint32_t showCount_ = 0;
-    std::uint32_t loadCount_ = 0;
+    std::map<AdFormat, std::uint32_t> loadCounts_;
     std::uint64_t nextShowId_ = 1;
 };
 

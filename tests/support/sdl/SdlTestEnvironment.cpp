@@ -1,5 +1,6 @@
-// Every test of this program runs without a display or a sound card: SDL's dummy drivers stand in. Set
-// before any test starts SDL, as static initialisation runs before main.
+// Every test program that draws runs without a display or a sound card: SDL's dummy drivers stand in. Set
+// before any test starts SDL, as static initialisation runs before main. Linked as objects, so that the
+// settings and the leak suppressions reach the program whether or not a test names them.
 #include <cstdlib>
 
 #include "platform/backend/sdl/SystemLeakSuppressions.h"

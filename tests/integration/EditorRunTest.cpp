@@ -1,0 +1,80 @@
+// The level editor run as a designer runs it, headless with content/test/editor.script: level 2 opened,
+// its five items placed, two dragged, saved into --levels-dir, loaded back. The file must be the level's
+// placement file with each item once and the dragged ones where they were dropped, and the picture after the
+// load must be the picture as saved.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <map>
+#include <memory>
+
+#include "core/paths/LevelsFolder.h"
+#include "game/game/LevelEditorData.h"
+#include "integration/GameRun.h"
+
+using gametest::GameRun;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Load(const fs::path& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    return Surface(rgba, SDL_FreeSurface);
+}
+
+// Pixels of a rectangle (design pixels, from the top left) that differ between two screenshots.
+int Differing(const SDL_Surface& a, const SDL_Surface& b, SDL_Rect area) {
+    int n = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* ra = static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch;
+        const auto* rb = static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch;
+        for (int x = area.x * 4; x < (area.x + area.w) * 4; ++x) n += ra[x] != rb[x];
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(GameRun, TheEditorScriptSavesDraggedItemsAndLoadsThemBackWhereTheyWere) {
+    const fs::path levels = folder / "levels";
+    const fs::path shots = folder / "shots";
+    const auto r = Run("--headless --editor --levels-dir '" + levels.string() + "' --script '" SEEKPIX_SOURCE_DIR
+                       "/content/test/editor.script' --screenshot-dir '" + shots.string() + "' " + Common());
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    // Level 2's file, named by its picture index, each item once, in placing order.
+    seekpix::LevelsFolder::Set(levels);
+    const auto text = seekpix::LevelsFolder::Read("2");
+    seekpix::LevelsFolder::Set(std::nullopt);
+    ASSERT_TRUE(text.has_value()) << r.output;
+    const auto saved = seekpix::LevelEditorData::Parse(*text);
+    EXPECT_EQ(saved.LevelId, 1002);
+    EXPECT_EQ(saved.LeveIndex, 2);
+    std::map<int, plat::engine::Vector2> at;
+    std::vector<int> order;
+    for (const auto& e : saved.ItemList) {
+        order.push_back(e->Id);
+        at[e->Id] = e->Position;
+        EXPECT_GT(e->Size.x, 0);
+        EXPECT_EQ(e->Scale, (plat::engine::Vector2{100, 100}));
+    }
+    EXPECT_EQ(order, (std::vector<int>{3010006, 3010007, 3010008, 3010009, 3010010}));
+    // Dropped at (300, 400) and (800, 1000) on the screen: the picture's centre is (540, 668), 80 pixels a
+    // world unit, y up.
+    EXPECT_EQ(at[3010010], (plat::engine::Vector2{-300, 335}));
+    EXPECT_EQ(at[3010009], (plat::engine::Vector2{325, -415}));
+    EXPECT_EQ(at[3010006], (plat::engine::Vector2{0, 0}));
+
+    // The picture with its items after the load is the picture as saved, to the pixel.
+    const Surface afterSave = Load(shots / "editor-saved.png");
+    const Surface afterLoad = Load(shots / "editor-loaded.png");
+    ASSERT_TRUE(afterSave && afterLoad) << r.output;
+    const SDL_Rect picture{108, 128, 864, 1080};
+    EXPECT_EQ(Differing(*afterSave, *afterLoad, picture), 0);
+    EXPECT_GT(Differing(*afterSave, *Load(shots / "editor-half-placed.png"), picture), 1000);
+}
