@@ -4,6 +4,7 @@
 #include "game/game/GameFacade.h"
 #include "game/loading/LoadingFacade.h"
 #include "game/prompt/GeneralPromptFacade.h"
+#include "game/setting/SettingFacade.h"
 
 namespace seekpix {
 namespace {
@@ -26,7 +27,7 @@ const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
         {"LoginViewFacade", nullptr},  // the login module: registered here once it is built
         {"MainViewFaced", nullptr},  // the main-view module: registered here once it is built
         {GeneralPromptFacade::NAME, Make<GeneralPromptFacade>},
-        {"SettingFacade", nullptr},  // settings and language: registered here once they are built
+        {SettingFacade::NAME, Make<SettingFacade>},
         {"FinishedFacade", nullptr},  // the finish screen: registered here once it is built
         {"ThemesFacade", nullptr},  // the collection: registered here once it is built
         {"ShopFacade", nullptr},  // the shop: registered here once it is built
