@@ -36,6 +36,18 @@ std::int64_t PositiveCount(const std::string& option, const std::string& text) {
     return value;
 }
 
+std::uint64_t WholeNumber(const std::string& option, const std::string& text) {
+    std::size_t used = 0;
+    unsigned long long value = 0;
+    try {
+        value = text.empty() || text[0] == '-' ? 0 : std::stoull(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size()) throw ArgumentException(option + " needs a whole number, not \"" + text + "\"");
+    return value;
+}
+
 }  // namespace
 
 CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -63,6 +75,8 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
             const auto n = PositiveCount(a, value());
             if (n > std::numeric_limits<int>::max()) throw ArgumentException("--autoplay: too many levels");
             o.autoplayLevels = static_cast<int>(n);
+        } else if (a == "--seed") {
+            o.seed = WholeNumber(a, value());
         } else {
             throw ArgumentException("unknown option \"" + a + "\"");
         }
@@ -83,8 +97,10 @@ std::string CommandLine::HelpText() {
            "  --script FILE         run a script of waits, taps (also on named UI objects), drags, keys,\n"
            "                        typing, pause/resume, language, screenshots, quit (see README)\n"
            "  --screenshot-dir DIR  where script screenshots go (default: DATA-DIR/screenshots)\n"
-           "  --autoplay N          headless: play N levels by tapping each item (not available yet: needs\n"
-           "                        the game's level scene)\n"
+           "  --autoplay N          headless: play N levels from the saved progress as a player would, one\n"
+           "                        line per level; exit 1 with the reason when a level cannot be finished\n"
+           "  --seed N              with --autoplay: also miss, revive or retry, use hints and go home now\n"
+           "                        and then, the same way for the same N\n"
            "  --editor              the level editor: place, drag and save a level's items on its picture\n"
            "  --levels-dir DIR      level placement files: the editor reads and writes them there (default:\n"
            "                        the source tree's content/levels, which the next build packs); the game\n"
@@ -97,8 +113,7 @@ std::string CommandLine::HelpText() {
            "Exit status: 0 on a clean stop, 1 on a failure while running, 2 on a bad command line.\n";
 }
 
-std::optional<std::string> CommandLine::FirstUnavailable(const CommandLineOptions& options) {
-    if (options.autoplayLevels) return "--autoplay is not available yet: it needs the game's level scene";
+std::optional<std::string> CommandLine::FirstUnavailable(const CommandLineOptions& /*options*/) {
     return std::nullopt;
 }
 

@@ -21,6 +21,7 @@ struct CommandLineOptions {
     std::optional<std::string> scriptFile;
     std::optional<std::string> screenshotDir;
     std::optional<int> autoplayLevels;
+    std::optional<std::uint64_t> seed;
     // The level designers' folder of placement files: the editor reads and writes there (by default the
     // source tree's content/levels), and the game reads a level's file there before its bundled one.
     std::optional<std::string> levelsDir;

@@ -1,5 +1,7 @@
 #include "app/GameStartup.h"
 
+#include "game/levelscene/FaultComponent.h"
+#include "game/levelscene/LevelSceneManager.h"
 #include "game/startup/GameLauncher.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneObject.h"
@@ -11,6 +13,9 @@ void GameStartup::RegisterComponentTypes() {
     // Effects and intros in the templates carry skeletal animations read from the content.
     SkeletonDataLoader::Install();
     plat::engine::ComponentRegistry::Register<GameLauncher>(GameLauncher::TypeName);
+    // The game scene's background carries the level scene; each item object of the level carries its item.
+    plat::engine::ComponentRegistry::Register<LevelSceneManager>(LevelSceneManager::TypeName);
+    plat::engine::ComponentRegistry::Register<FaultComponent>(FaultComponent::TypeName);
 }
 
 void GameStartup::AttachStartupComponent(plat::engine::SceneObject& launcher) { launcher.AddComponent<GameLauncher>(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/CommandLine.h"
 #include "app/ContentFonts.h"
 #include "app/EditorStartup.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/PrivateStorage.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/services/gallery/GalleryService.h"
 #include "platform/toolkit/EngineBridge.h"
 #include "platform/toolkit/GRoot.h"
 
@@ -113,7 +115,8 @@ void RunInWindow(const CommandLineOptions& options) {
 }
 
 // No window: a virtual clock, scripted input, and screenshots rendered offscreen at the design size.
-bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path& screenshots) {
+bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path& dataDir,
+                 const std::filesystem::path& screenshots) {
     std::optional<plat::headless::HeadlessScript> script;
     if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
 
@@ -124,7 +127,11 @@ bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path&
 
     const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
     bool ok = true;
-    if (script) {
+    if (options.autoplayLevels) {
+        seekpix::app::AutoPlayer player(backend, {*options.autoplayLevels, options.seed, dataDir.string()});
+        ok = player.Run();
+        if (!ok) std::fprintf(stderr, "seekpix: autoplay: %s\n", player.Failure().c_str());
+    } else if (script) {
         ok = backend.RunScript(*script, screenshots, limits);
         // With a limit as well, the run goes on to the limit after the script; without, it ends with it.
         if (options.seconds || options.frames) backend.Run(limits, &stopRequested);
@@ -136,7 +143,8 @@ bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path&
 }
 
 int Run(const CommandLineOptions& options) {
-    bool headless = options.headless;
+    // Autoplay drives the headless backend's pointer.
+    bool headless = options.headless || options.autoplayLevels.has_value();
     if (!headless && !HasDisplay()) {
         std::puts("seekpix: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
         headless = true;
@@ -165,7 +173,9 @@ int Run(const CommandLineOptions& options) {
 
     bool ok = true;
     if (headless) {
-        ok = RunHeadless(options, screenshots);
+        // Pictures saved to the gallery by a headless run stay in its data folder.
+        plat::services::GalleryService::SetPicturesFolder(dataDir / "Pictures");
+        ok = RunHeadless(options, dataDir, screenshots);
     } else {
         RunInWindow(options);
     }

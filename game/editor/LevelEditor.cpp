@@ -95,13 +95,19 @@ void LevelEditor::ResolveSceneObjects() {
 }
 
 void LevelEditor::Awake() {
-    // The editor works on the tables as they are now, not as an earlier run of the game cached them.
-    ConfigLoader::PreloadAll();
-    LevelConfigIndex::Instance().Build();
+    ResolveSceneObjects();
+    // The editor works on the tables as they are now, not as an earlier run of the game cached them. A table
+    // that cannot be read leaves no level to open: the tip line says why.
+    try {
+        ConfigLoader::PreloadAll();
+        LevelConfigIndex::Instance().Build();
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        SetTips(Format(NoTablesFormat, error.what()), false);
+    }
     Placed.clear();
     Editing = false;
     LevelNumber = 0;
-    ResolveSceneObjects();
 }
 
 void LevelEditor::Start() {
@@ -213,13 +219,15 @@ void LevelEditor::Load() {
     // Read and parse first: a load that finds no usable file leaves the scene, the record and the file
     // name as they are, so that the next save cannot write one level's items into another's file.
     const std::string fileName = std::to_string(level->PictureIndex);
-    std::optional<std::string> text;
+    std::string source = PlacementFileText(fileName);
     std::shared_ptr<LevelEditorData> loaded;
     try {
-        text = LevelsFolder::Read(fileName);
+        std::optional<std::string> text = LevelsFolder::Read(fileName);
+        // A level nobody has refined yet starts from the placement the game plays today.
+        if (!text && (text = level->ReadPackedPlacement())) source = PackedSourceText;
         if (text) loaded = std::make_shared<LevelEditorData>(LevelEditorData::Parse(*text));
     } catch (const plat::engine::Exception& error) {
-        Fail(Format(UnreadableFileFormat, PlacementFileText(fileName), error.what()));
+        Fail(Format(UnreadableFileFormat, source, error.what()));
         return;
     }
     if (!loaded) {
@@ -231,7 +239,7 @@ void LevelEditor::Load() {
     Level = level;
     PictureIndex = level->PictureIndex;
     ApplyLoaded(*loaded);
-    std::string tip = Format(LoadedFormat, LevelNumber, Placed.size(), PlacementFileText(fileName));
+    std::string tip = Format(LoadedFormat, LevelNumber, Placed.size(), source);
     const auto skipped = std::count_if(loaded->ItemList.begin(), loaded->ItemList.end(),
                                        [&](const auto& e) { return !e || !Level->ItemsById.count(e->Id); });
     if (skipped > 0) tip += Format(SkippedFormat, skipped);

@@ -3,7 +3,8 @@
 // starts editing, which shows the level's picture and its items as buttons; a button places its item on the
 // picture, the pointer drags placed items, and save writes the placement of every placed item as the
 // level's placement file in the levels folder (LevelsFolder), named by the picture index. Load places the
-// items of a saved file again. Reset puts every item back in the list; undo does nothing.
+// items of that file again, or, for a level with no file there yet, of the placement file packed in the
+// game's bundles. Reset puts every item back in the list; undo does nothing.
 //
 // The scene names the editor's widgets and objects by path ("EditorCanvas/Commands/Save") in the
 // component's properties: "tipsText", "levelIdInput", "beautyImg", "itemsParent", "scrollContent",
@@ -47,7 +48,8 @@ public:
     static constexpr const char* NotPositiveFormat = "Level numbers start at 1, not {}";
     static constexpr const char* UnknownLevelFormat = "There is no level {}";
     static constexpr const char* EditingFormat = "Editing level {}: tap an item below to place it, then drag it";
-    static constexpr const char* NoFileFormat = "Level {} has no placement file at {}";
+    static constexpr const char* NoFileFormat = "Level {} has no placement file at {}, nor a packed one";
+    static constexpr const char* PackedSourceText = "the packed level";
     static constexpr const char* UnreadableFileFormat = "The placement file {} cannot be used: {}";
     static constexpr const char* LoadedFormat = "Loaded level {}: {} items placed from {}";
     static constexpr const char* SkippedFormat = " ({} entries of items not in the level skipped)";
@@ -55,6 +57,7 @@ public:
     static constexpr const char* SavedFormat = "Saved level {}: {} items to {}";
     static constexpr const char* NothingToSaveText = "Nothing saved: no level is open";
     static constexpr const char* SaveFailedFormat = "Level {} was not saved: {}";
+    static constexpr const char* NoTablesFormat = "The level tables cannot be read: {}";
     static constexpr const char* MissingObjectFormat = "Level editor: the scene has no object {} for \"{}\"";
     static constexpr const char* SpawnFailedFormat = "Level editor: cannot spawn {}";
 

@@ -2,7 +2,11 @@
 
 #include "core/assets/ResourceManager.h"
 #include "core/paths/PathConfig.h"
+#include "core/events/EventCenter.h"
 #include "game/collection/BeautyDataStore.h"
+#include "platform/engine/assets/TextureAsset.h"
+#include "platform/services/gallery/GalleryService.h"
+#include "ui/helpers/GameUtil.h"
 
 namespace seekpix {
 
@@ -28,6 +32,31 @@ void Beauty::Clear() {
     Config.reset();
     SpritePath.clear();
     sprite_.reset();
+}
+
+void Beauty::SaveToGallery() {
+    // Every caller shows the picture first, so its sprite is loaded and its file is in memory.
+    const auto sprite = GetSprite();
+    const auto* asset = sprite && sprite->texture ? plat::engine::TextureAsset::Of(sprite->texture.get()) : nullptr;
+    std::vector<std::uint8_t> file;
+    if (asset) file.assign(asset->EncodedPng().begin(), asset->EncodedPng().end());
+    std::weak_ptr<Beauty> self = weak_from_this();
+    plat::services::GalleryService::SaveImage(std::move(file), GalleryAlbum,
+                                              PathConfig::Format(GalleryFileFormat, std::to_string(Id)),
+                                              [self](bool success, const std::string& path) {
+                                                  if (auto picture = self.lock()) picture->OnGallerySaved(success, path);
+                                              });
+}
+
+void Beauty::OnGallerySaved(bool success, const std::string&) {
+    if (!success) {
+        GameUtil::ShowPrompt(SaveFailedTextId);
+        return;
+    }
+    GameUtil::ShowPrompt(SavedTextId);
+    BeautyDataStore::AddSaved(Id);
+    IsSaved = true;
+    EventCenter::Broadcast<std::int32_t>(EventId::Game_UpdateBeautyInfo, Id);
 }
 
 }  // namespace seekpix

@@ -12,8 +12,14 @@
 
 namespace seekpix {
 
-class Beauty {
+class Beauty : public std::enable_shared_from_this<Beauty> {
 public:
+    // Saved pictures go into this album of the gallery, named by this pattern and the picture id.
+    static constexpr const char* GalleryAlbum = "Seekpix";
+    static constexpr const char* GalleryFileFormat = "Seekpix_{0}";
+    static constexpr int SavedTextId = 1040015;
+    static constexpr int SaveFailedTextId = 1040016;
+
     explicit Beauty(std::int32_t id);
 
     std::int32_t Id = 0;
@@ -31,6 +37,11 @@ public:
     // when the resource layer has no such asset.
     std::shared_ptr<plat::engine::Sprite> GetSprite();
     void Clear();
+    // Hands the picture to the gallery; the answer comes through OnGallerySaved. A picture whose file is not
+    // at hand fails at once the same way.
+    void SaveToGallery();
+    // A toast either way; on success the picture counts as saved and Game_UpdateBeautyInfo (id) goes out.
+    void OnGallerySaved(bool success, const std::string& path);
 };
 
 }  // namespace seekpix

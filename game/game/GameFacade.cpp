@@ -1,6 +1,8 @@
 #include "game/game/GameFacade.h"
 
 #include "core/events/EventCenter.h"
+#include "game/game/GameMediator.h"
+#include "game/game/LifeOverMediator.h"
 
 namespace seekpix {
 
@@ -23,16 +25,16 @@ void GameFacade::OnRemoveModule() {
     RemoveProxy(GameProxy::NAME);
 }
 
-// The HUD (GameMediator) and the out-of-hearts popup (LifeOverMediator) are the level play's screens; they
-// are created here, once each, when that module's classes stand.
 void GameFacade::OnBuildGameMediator() {
     if (HasMediator(GameMediatorName)) return;
+    RegisterMediator(std::make_shared<GameMediator>());
 }
 
 void GameFacade::OnCloseGameMediator() { RemoveMediator(GameMediatorName); }
 
 void GameFacade::OnBuildGameFailMediator() {
     if (HasMediator(LifeOverMediatorName)) return;
+    RegisterMediator(std::make_shared<LifeOverMediator>());
 }
 
 void GameFacade::OnCloseGameFailMediator() { RemoveMediator(LifeOverMediatorName); }

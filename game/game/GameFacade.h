@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "core/framework/BaseFacade.h"
+#include "game/game/GameMediator.h"
 #include "game/game/GameProxy.h"
+#include "game/game/LifeOverMediator.h"
 
 namespace seekpix {
 
@@ -12,8 +14,8 @@ class GameFacade : public BaseFacade {
 public:
     static constexpr const char* NAME = "GameFacade";
     // The registration names of the two screens.
-    static constexpr const char* GameMediatorName = "GameMediator";
-    static constexpr const char* LifeOverMediatorName = "LifeOverMediator";
+    static constexpr const char* GameMediatorName = GameMediator::NAME;
+    static constexpr const char* LifeOverMediatorName = LifeOverMediator::NAME;
 
     GameFacade();
 

@@ -60,6 +60,17 @@ std::optional<std::string> LevelData::ReadDesignersPlacement() const {
     }
 }
 
+std::optional<std::string> LevelData::ReadPackedPlacement() const {
+    if (PlacementPath.empty()) return std::nullopt;
+    ResourceManager& resources = ResourceManager::Instance();
+    const auto asset = resources.LoadAsset<plat::engine::TextAsset>(PlacementPath);
+    if (!asset) return std::nullopt;
+    std::string text = asset->text();
+    // The text is read now; the asset may go back to the cache's eviction list.
+    resources.ReleaseAsset(asset, false);
+    return text;
+}
+
 void LevelData::LoadPlacement() {
     if (PlacementPath.empty()) return;
     // A designer's folder (--levels-dir) comes before the bundled file, so that a refined level plays at once.
@@ -69,13 +80,10 @@ void LevelData::LoadPlacement() {
     if (designed) {
         text = std::move(*designed);
         source = LevelsFolder::FileOf(Config->LevelFile)->string();
+    } else if (auto packed = ReadPackedPlacement()) {
+        text = std::move(*packed);
     } else {
-        ResourceManager& resources = ResourceManager::Instance();
-        const auto asset = resources.LoadAsset<plat::engine::TextAsset>(PlacementPath);
-        if (!asset) return;
-        text = asset->text();
-        // The text is read now; the asset may go back to the cache's eviction list.
-        resources.ReleaseAsset(asset, false);
+        return;
     }
     if (text.empty()) return;
     try {

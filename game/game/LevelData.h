@@ -62,6 +62,8 @@ public:
     void LoseHeart();
     void RestoreHearts();
     void Dispose();
+    // The text of the placement file packed in the game's bundles, or none when there is no such asset.
+    std::optional<std::string> ReadPackedPlacement() const;
 
 private:
     // The level's file in the designers' folder, when one is set and holds it.

@@ -7,6 +7,7 @@
 #include "core/constants/SceneNames.h"
 #include "core/events/EventCenter.h"
 #include "game/game/GameProxy.h"
+#include "game/levelscene/LevelSceneManager.h"
 #include "game/scenes/LoginSceneState.h"
 #include "game/scenes/MainSceneState.h"
 #include "game/scenes/SceneController.h"
@@ -31,12 +32,13 @@ void GameSceneState::OnEnter(const std::optional<std::string>& previousSceneName
 void GameSceneState::OnShown() {
     // A proxy of another type under the name counts as none.
     const auto proxy = std::dynamic_pointer_cast<GameProxy>(plat::mvc::Facade::GetInstance().RetrieveProxy(GameProxy::NAME));
-    (void)proxy;  // LEVELSCENE: LevelSceneManager::Bind(proxy), LevelSceneManager::Show()
+    LevelSceneManager::Instance().Bind(proxy);
+    LevelSceneManager::Instance().Show();
     EventCenter::Broadcast(EventId::SwitchScene_SwitchSceneShowComplete);
 }
 
 void GameSceneState::OnExit() {
-    // LEVELSCENE: LevelSceneManager::Close()
+    LevelSceneManager::Instance().Close();
     switchListeners.RemoveAll();
     EventCenter::Broadcast(EventId::Finished_CloseFinishedMediator);
     EventCenter::Broadcast(EventId::Game_CloseGameMediator);

@@ -1,6 +1,7 @@
 #include "game/startup/ModuleRegistry.h"
 
 #include "ads/ADFacade.h"
+#include "game/finish/FinishedFacade.h"
 #include "game/game/GameFacade.h"
 #include "game/loading/LoadingFacade.h"
 #include "game/prompt/GeneralPromptFacade.h"
@@ -28,7 +29,7 @@ const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
         {"MainViewFaced", nullptr},  // the main-view module: registered here once it is built
         {GeneralPromptFacade::NAME, Make<GeneralPromptFacade>},
         {SettingFacade::NAME, Make<SettingFacade>},
-        {"FinishedFacade", nullptr},  // the finish screen: registered here once it is built
+        {FinishedFacade::NAME, Make<FinishedFacade>},
         {"ThemesFacade", nullptr},  // the collection: registered here once it is built
         {"ShopFacade", nullptr},  // the shop: registered here once it is built
         {LoadingFacade::NAME, Make<LoadingFacade>},

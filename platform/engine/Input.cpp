@@ -95,6 +95,7 @@ void Input::BeginFrame() {
         // An overlay takes every pointer event; a press the game saw before it came up ends unseen, so
         // nothing under the overlay reacts to its release.
         for (bool& held : s.held) held = false;
+        s.scroll = {};  // the wheel too: nothing under the overlay scrolls
         while (!s.queue.empty() && OverlayLayer::IsShowing()) {
             const PointerEvent e = s.queue.front();
             s.queue.pop_front();

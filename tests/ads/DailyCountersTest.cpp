@@ -116,5 +116,24 @@ TEST_F(DailyCountersTest, APlacementAddedInALaterVersionIsStoredAndItsCountsSurv
     EXPECT_EQ(SavedFile()["ADDataList"].size(), 2u);
 }
 
+TEST_F(DailyCountersTest, APlacementsRecordCanBeAskedForAndItsDayResetOnRequest) {
+    struct Answers {
+        std::vector<std::shared_ptr<ADInfo>> infos;
+        void On(std::shared_ptr<ADInfo> info) { infos.push_back(std::move(info)); }
+    } answers;
+    EventCenter::AddListener(EventId::AD_UpdateADInfo, &answers, &Answers::On);
+    StartApp(LocalTime(5, 9, 0));
+    RewardedSuccess(ADPlacement::RecoveryHeartNum);
+    EventCenter::Broadcast<ADPlacement>(EventId::AD_GetADData, ADPlacement::RecoveryHeartNum);
+    EventCenter::Broadcast<ADPlacement>(EventId::AD_GetADData, static_cast<ADPlacement>(123));
+    ASSERT_EQ(answers.infos.size(), 1u);
+    EXPECT_EQ(answers.infos[0]->Remaining, 9);
+    EventCenter::Broadcast<ADPlacement>(EventId::AD_ResetADTimes, ADPlacement::RecoveryHeartNum);
+    EXPECT_EQ(Info(ADPlacement::RecoveryHeartNum).Remaining, 10);
+    EXPECT_EQ(ADDataStore::GetTimes(440002), 10);
+    EXPECT_EQ(ADDataStore::GetCount(440002), 1);
+    EventCenter::RemoveListener(EventId::AD_UpdateADInfo, &answers, &Answers::On);
+}
+
 }  // namespace
 }  // namespace adstest

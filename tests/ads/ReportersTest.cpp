@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsTestEnvironment.h"
+#include "ads/ADDataStore.h"
 #include "ads/analytics/AnalyticsReporter.h"
 #include "ads/analytics/AttributionManager.h"
 #include "ads/formats/ADCallbackUtil.h"
@@ -107,6 +108,20 @@ TEST_F(ReportersTest, AnalyticsEventsWithParametersNeedSomeAndKeepTheirOrder) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["params"].dump(), R"({"a":"1","b":"2"})");
     EXPECT_EQ(lines[1]["name"], "login");
+}
+
+TEST_F(ReportersTest, InterstitialRevenuesAreReportedAsOnePurchaseForEveryThree) {
+    for (double revenue : {0.25, 0.5, 1.0, 2.0}) ADDataStore::AddInterstitialRevenue(revenue);
+    ADDataStore::ReportRewardRevenue(0.125);
+    EXPECT_EQ(ADDataStore::InterCount, 1);
+    EXPECT_DOUBLE_EQ(ADDataStore::InterRevenue, 2.0);
+    const auto lines = Lines("appevents.jsonl");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["params"]["_amount"], 1.75);
+    EXPECT_EQ(lines[0]["params"]["ad_type"], "zelby.ads.inter");
+    EXPECT_EQ(lines[1]["params"]["_amount"], 0.125);
+    EXPECT_EQ(lines[1]["params"]["ad_type"], "zelby.ads.reward");
+    EXPECT_EQ(lines[1]["params"]["_currency"], "USD");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -82,8 +84,10 @@ void WriteFile(const fs::path& path, const std::string& text) {
 class UserDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps the folders of test runs apart that share the machine's temporary folder.
         root_ = fs::path(::testing::TempDir()) /
-                ("userdata-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("userdata-" + std::to_string(::getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
         fs::create_directories(root_);
         saveDir_ = root_ / "UserData";

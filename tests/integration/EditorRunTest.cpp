@@ -1,5 +1,5 @@
 // The level editor run as a designer runs it, headless with content/test/editor.script: level 2 opened,
-// its five items placed, two dragged, saved into --levels-dir, loaded back. The file must be the level's
+// its five items placed, the first two dragged into place, saved into --levels-dir, loaded back. The file must be the level's
 // placement file with each item once and the dragged ones where they were dropped, and the picture after the
 // load must be the picture as saved.
 #include <gtest/gtest.h>
@@ -64,17 +64,17 @@ TEST_F(GameRun, TheEditorScriptSavesDraggedItemsAndLoadsThemBackWhereTheyWere) {
         EXPECT_EQ(e->Scale, (plat::engine::Vector2{100, 100}));
     }
     EXPECT_EQ(order, (std::vector<int>{3010006, 3010007, 3010008, 3010009, 3010010}));
-    // Dropped at (300, 400) and (800, 1000) on the screen: the picture's centre is (540, 668), 80 pixels a
-    // world unit, y up.
-    EXPECT_EQ(at[3010010], (plat::engine::Vector2{-300, 335}));
-    EXPECT_EQ(at[3010009], (plat::engine::Vector2{325, -415}));
-    EXPECT_EQ(at[3010006], (plat::engine::Vector2{0, 0}));
+    // The first two dropped at (270, 375) and (810, 1095) on the screen: the picture's centre is (540, 735),
+    // 90 pixels a world unit, y up. The others stay at the centre.
+    EXPECT_EQ(at[3010006], (plat::engine::Vector2{-300, 400}));
+    EXPECT_EQ(at[3010007], (plat::engine::Vector2{300, -400}));
+    for (int id : {3010008, 3010009, 3010010}) EXPECT_EQ(at[id], (plat::engine::Vector2{0, 0})) << id;
 
     // The picture with its items after the load is the picture as saved, to the pixel.
     const Surface afterSave = Load(shots / "editor-saved.png");
     const Surface afterLoad = Load(shots / "editor-loaded.png");
     ASSERT_TRUE(afterSave && afterLoad) << r.output;
-    const SDL_Rect picture{108, 128, 864, 1080};
+    const SDL_Rect picture{54, 128, 972, 1214};
     EXPECT_EQ(Differing(*afterSave, *afterLoad, picture), 0);
     EXPECT_GT(Differing(*afterSave, *Load(shots / "editor-half-placed.png"), picture), 1000);
 }

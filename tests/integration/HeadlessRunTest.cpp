@@ -81,7 +81,9 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--seconds abc", "positive number"},
         {"--frames -3", "positive whole number"},
         {"--data-dir", "needs a value"},
-        {"--autoplay 2", "not available yet"},
+        {"--autoplay 0", "positive whole number"},
+        {"--autoplay 2 --seed -1", "whole number"},
+        {"--autoplay 2 --seed 12x", "whole number"},
         {"--levels-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
     };
@@ -135,6 +137,7 @@ TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--editor", "--levels-dir", "--offline", "--help"})
+                               "--screenshot-dir", "--autoplay", "--seed", "--editor", "--levels-dir", "--offline",
+                               "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/ConfigFileSource.h"
 #include "core/paths/LevelsFolder.h"
 #include "core/paths/PathConfig.h"
 #include "game/GameTestEnvironment.h"
@@ -69,6 +70,11 @@ protected:
             add(PathConfig::Format(PathConfig::IconSpriteFormat, "icon_" + std::to_string(item)),
                 [](auto& b, const std::string& name) { b.Texture(name, 64, 64); });
         }
+        // Level 1 has the placement the game packs (3010002 at (0.77, 0)); level 2 has none.
+        add(PathConfig::Format(PathConfig::LevelDataFormat, "1"), [](auto& b, const std::string& name) {
+            b.Text(name, R"({"LevelId":1001,"LeveIndex":1,"ItemList":[{"Id":3010002,"Position":{"x":77,"y":0},)"
+                         R"("Scale":{"x":100,"y":100},"Rotation":0,"Offset":{"x":0,"y":0},"Size":{"x":100,"y":50}}]})");
+        });
         WriteBundle("editor.ab", bundle);
         Init();
         levels = dir_ / "levels";
@@ -243,6 +249,15 @@ TEST_F(LevelEditorTest, ASaveWritesEachPlacedItemOnceInTheFileUnits) {
 }
 
 TEST_F(LevelEditorTest, LoadPlacesTheFileItemsWhereItSaysAndListsOnlyTheOthers) {
+    // Nothing in the levels folder yet: the packed placement is the one to refine, and a save goes to the
+    // folder.
+    Command("Load", "1");
+    EXPECT_NE(Tip().find(LevelEditor::PackedSourceText), std::string::npos) << Tip();
+    EXPECT_EQ(PlacedIds(), (std::vector<std::int32_t>{3010002}));
+    EXPECT_NEAR(PositionOf(3010002).x, 0.77f, 1e-6);
+    Tap("Commands/Save");
+    EXPECT_EQ(Saved("1").ItemList.at(0)->Position, (Vector2{77, 0}));
+
     // The file places 3010003 twice (its last entry counts, as in the game), an item of another level, and
     // 3010001 at values a float cannot hold exactly in hundredths.
     const std::string entry = R"({"Id":%d,"Position":{"x":%d,"y":%d},"Scale":{"x":80,"y":120},"Rotation":-15,)"
@@ -252,7 +267,6 @@ TEST_F(LevelEditorTest, LoadPlacesTheFileItemsWhereItSaysAndListsOnlyTheOthers) 
         std::snprintf(buffer, sizeof buffer, entry.c_str(), id, x, y);
         return std::string(buffer);
     };
-    std::filesystem::create_directories(levels);
     std::ofstream(levels / "1.json") << R"({"LevelId":1001,"LeveIndex":1,"ItemList":[)" << Entry(3010003, 10, 10) << ","
                                      << Entry(3010099, 0, 0) << "," << Entry(3010001, 29, -57) << ","
                                      << Entry(3010003, 250, -410) << "]}";
@@ -326,6 +340,17 @@ TEST_F(LevelEditorTest, BadCommandsChangeNothingAndNeverWriteAnotherLevelsFile) 
     Command("StartEditing", " 2 ");
     EXPECT_FALSE(TipIsRed()) << Tip();
     EXPECT_EQ(ButtonIds(), (std::vector<std::int32_t>{3010004, 3010005}));
+}
+
+TEST_F(LevelEditorTest, ATableThatCannotBeReadIsNamedOnTheTipLine) {
+    // The preload reads ExtraConfig12, which only the editor loads; without it there is nothing to edit.
+    ConfigFileSource::SetLoader([](const std::string& path) -> std::optional<ConfigFileSource::Bytes> {
+        if (path.find("ExtraConfig12") != std::string::npos) return std::nullopt;
+        return gametest::EmptyTable();
+    });
+    plat::engine::SceneManager::LoadScene("LevelEditor");
+    EXPECT_TRUE(TipIsRed());
+    EXPECT_NE(Tip().find("ExtraConfig12"), std::string::npos) << Tip();
 }
 
 }  // namespace

@@ -134,8 +134,10 @@ TEST_F(TestAdNetworkTest, AnInterstitialTakesEveryTapUntilItIsClosedAfterThreeSe
 
     bool gameSawAPress = false;
     const int hook = plat::engine::Engine::AddFrameHook(plat::engine::FrameSlot::TaskContinuations, [&] {
-        gameSawAPress = gameSawAPress || plat::engine::Input::GetMouseButtonDown(0);
+        gameSawAPress = gameSawAPress || plat::engine::Input::GetMouseButtonDown(0) ||
+                        plat::engine::Input::mouseScrollDelta().y != 0;
     });
+    plat::engine::Input::QueueScroll({0, 2});
     TapAt(AdOverlay::CloseRect);  // too early: no close button yet
     TapAt(AdOverlay::PictureRect);
     backend->Advance(3.0);

@@ -79,7 +79,8 @@ std::vector<std::pair<std::string, std::string>> EffectTemplates() {
             {seekpix::PathConfig::LoginIntroATemplate, content("IntroA.template")},
             {seekpix::PathConfig::LoginIntroBTemplate, content("IntroB.template")},
             {seekpix::PathConfig::LoadingTopTemplate, content("LoadingTop.template")},
-            {seekpix::PathConfig::LoadingBottomTemplate, content("LoadingBottom.template")}};
+            {seekpix::PathConfig::LoadingBottomTemplate, content("LoadingBottom.template")},
+            {seekpix::PathConfig::FinishEffectTemplate, content("FinishEffect.template")}};
 }
 
 // Compiles every package folder and writes its two bundles the way the content pipeline names them.
@@ -128,11 +129,21 @@ Content BuildContent() {
             seekpix::ABBase{path, seekpix::Crc32::Compute(path), "uitest_skeletons", file.path().filename().string(), {}});
     }
     WriteBundle(content.folder, "uitest_skeletons", skeletons, plat::engine::AssetKind::Text);
+
+    const auto tables = seekpix::tablec::TableCompiler::ParseFolder(fs::path(SEEKPIX_SOURCE_DIR) / "content" / "tables");
+    // The picture of the first level, so that screens can show it and save it to the gallery.
+    const auto& pictures = tables.Of<seekpix::BeautyConfig>();
+    if (!pictures.empty()) {
+        const std::string path = seekpix::PathConfig::Format(seekpix::PathConfig::BeautySpriteFormat, pictures.front().PictureName);
+        const std::string asset(seekpix::BundlePathConfig::AssetNameOf(path));
+        WriteBundle(content.folder, "uitest_pictures",
+                    {{asset, ReadFile(fs::path(SEEKPIX_SOURCE_DIR) / "content" / "test" / "picture.png")}},
+                    plat::engine::AssetKind::Texture);
+        manifest.ABbaseList.push_back(seekpix::ABBase{path, seekpix::Crc32::Compute(path), "uitest_pictures", asset, {}});
+    }
     WriteBundle(content.folder, std::string(seekpix::BundlePathConfig::ManifestBundleName),
                 {{std::string(seekpix::BundlePathConfig::ManifestAssetName), seekpix::ManifestCodec::Write(manifest)}},
                 plat::engine::AssetKind::Text);
-
-    const auto tables = seekpix::tablec::TableCompiler::ParseFolder(fs::path(SEEKPIX_SOURCE_DIR) / "content" / "tables");
     seekpix::ReadConfigTables::ForEach([&]<class Table>() {
         content.tables[seekpix::ConfigLoader::TablePath(Table::FileName)] =
             seekpix::tablec::TableCompiler::WriteTable(tables.Of<Table>());

@@ -15,8 +15,9 @@ namespace uitest {
 
 // Where the bundles were written; also holds a template bundle "uitest_fx" with a bare template at
 // TemplatePath and, at the game's own paths, the content's templates of the tap effect, the guide hand, the
-// two login intros and the loading curtain, whose skeletal animations name the content's skeletons (under
-// SkeletonFolder). Skeleton descriptions load through the game's loader.
+// two login intros, the loading curtain and the completion effect, whose skeletal animations name the
+// content's skeletons (under SkeletonFolder), and the first level's picture. Skeleton descriptions load
+// through the game's loader.
 const std::filesystem::path& StreamingFolder();
 inline constexpr const char* TemplatePath = "Assets/GameRes/Fx/GuideHand";
 inline constexpr const char* SkeletonFolder = "skeletons/";

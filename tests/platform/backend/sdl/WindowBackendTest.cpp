@@ -15,6 +15,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/ScreenCapture.h"
 #include "platform/engine/Screen.h"
@@ -120,6 +121,31 @@ TEST(WindowBackend, MinimiseAndRestoreBecomePauseAndResumeAndCloseEndsTheRun) {
         backend.Run(WindowRunLimits{std::nullopt, 1000});
         plat::engine::Engine::RemoveFrameHook(counter);
         EXPECT_LE(frames, 1) << "the run went on after the window closed";
+    }
+    plat::engine::Screen::Reset();
+    plat::engine::Engine::Reset();
+}
+
+TEST(WindowBackend, TheWheelReachesTheEngineInTheFrameItTurns) {
+    plat::engine::Engine::Reset();
+    {
+        WindowBackend backend(std::make_unique<FontSet>(), nullptr, 540, 960);
+        plat::engine::Vector2 seen;
+        int probe = plat::engine::Engine::AddFrameHook(plat::engine::FrameSlot::Render,
+                                                       [&] { seen = plat::engine::Input::mouseScrollDelta(); });
+        for (int notches : {2, -1}) {
+            SDL_Event wheel{};
+            wheel.type = SDL_MOUSEWHEEL;
+            wheel.wheel.which = 0;
+            wheel.wheel.y = notches;
+            wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+            SDL_PushEvent(&wheel);
+        }
+        backend.Run(WindowRunLimits{std::nullopt, 1});
+        EXPECT_EQ(seen, (plat::engine::Vector2{0, 1}));
+        backend.Run(WindowRunLimits{std::nullopt, 1});
+        EXPECT_EQ(seen, (plat::engine::Vector2{0, 0}));
+        plat::engine::Engine::RemoveFrameHook(probe);
     }
     plat::engine::Screen::Reset();
     plat::engine::Engine::Reset();
