@@ -1,6 +1,8 @@
 # Seekpix: one-command set-up, build, run and test on a fresh Debian machine.
 #   make run    installs what is missing, builds the game and its content, and starts the game
 #   make test   installs what is missing, builds with AddressSanitizer and UBSan, and runs every test
+#   make fuzz   builds every reader of outside input as a libFuzzer target with clang and runs each for
+#               FUZZ_SECONDS (default 60)
 
 DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev \
@@ -10,22 +12,35 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   tuxpaint-stamps-default tuxpaint-data mate-backgrounds sound-theme-freedesktop singularity-music \
   libgtest-dev libgmock-dev libbenchmark-dev
 
+# The fuzz build only: clang and its runtime with libFuzzer.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
 BUILD_DIR      ?= build
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS   ?= 60
 TEST_BUILD_DIR ?= build-test
 JOBS           ?= $(shell nproc)
 RUN_ARGS       ?=
 SUDO           := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: deps configure build run configure-test build-test test bench clean
+.PHONY: deps fuzz-deps configure build run configure-test build-test test bench fuzz clean
 
-deps:
-	@missing=$$(for p in $(DEBIAN_PACKAGES); do \
+# $(call install-missing,PACKAGES): installs those of the Debian packages that are not installed yet.
+define install-missing
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install-missing,$(DEBIAN_PACKAGES))
+
+fuzz-deps: deps
+	$(call install-missing,$(FUZZ_PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEEKPIX_TESTS=OFF -DSEEKPIX_BENCH=OFF
@@ -50,5 +65,13 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
+# Every reader of outside input as a libFuzzer target (clang), seeded from the content that `make build`
+# made, each run for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=300); prints executions and findings per target.
+fuzz: fuzz-deps build
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSEEKPIX_FUZZ=ON -DSEEKPIX_TESTS=OFF -DSEEKPIX_BENCH=OFF
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz_all
+	fuzz/run-fuzz.sh $(FUZZ_BUILD_DIR) $(BUILD_DIR)/StreamingAssets $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) build-bench
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) build-bench $(FUZZ_BUILD_DIR)

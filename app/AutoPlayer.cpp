@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/NamedTargets.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -47,11 +48,11 @@ std::optional<plat::engine::NamedTarget> Find(const std::string& path) {
 }  // namespace
 
 AutoPlayer::AutoPlayer(plat::headless::HeadlessBackend& backend, Options options)
-    : backend_(backend), options_(std::move(options)), random_(options_.seed.value_or(0)) {}
+    : backend_(backend), options_(std::move(options)) {}
 
 bool AutoPlayer::Chance(double p) {
     if (!options_.seed) return false;
-    return std::uniform_real_distribution<double>(0, 1)(random_) < p;
+    return plat::engine::Random::Value() < p;
 }
 
 bool AutoPlayer::Fail(std::string reason) {
@@ -188,10 +189,13 @@ bool AutoPlayer::Miss(const AutoplayLevel& level, LevelStats& stats, bool& outOf
     const auto root = plat::engine::SceneObject::FindWithTag(SceneTags::ItemsRoot);
     if (!picture || !root) return Fail("the level scene is not there");
     const plat::engine::Rect bounds = picture->worldBounds();
-    std::uniform_real_distribution<float> ux(bounds.xMin() + 0.2f, bounds.xMax() - 0.2f);
-    std::uniform_real_distribution<float> uy(bounds.yMin() + 0.2f, bounds.yMax() - 0.2f);
+    // A point of the picture at least 0.2 units inside its edges, drawn from the engine's source.
+    const auto inside = [](float low, float high) {
+        return low + 0.2f + (high - low - 0.4f) * static_cast<float>(plat::engine::Random::Value());
+    };
     for (int attempt = 0; attempt < MissAttempts; ++attempt) {
-        const auto world = plat::engine::Vector3{ux(random_), uy(random_), 0};
+        const auto world =
+            plat::engine::Vector3{inside(bounds.xMin(), bounds.xMax()), inside(bounds.yMin(), bounds.yMax()), 0};
         const auto local3 = root->transform().InverseTransformPoint(world);
         const Vector2 local{local3.x, local3.y};
         bool onItem = false;

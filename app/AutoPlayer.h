@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "app/AutoplayRoute.h"
@@ -83,7 +82,6 @@ private:
 
     plat::headless::HeadlessBackend& backend_;
     Options options_;
-    std::mt19937_64 random_;
     std::string failure_;
     int heartsLeft_ = 3;
 };

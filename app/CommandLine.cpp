@@ -36,15 +36,19 @@ std::int64_t PositiveCount(const std::string& option, const std::string& text) {
     return value;
 }
 
-std::uint64_t WholeNumber(const std::string& option, const std::string& text) {
+std::uint64_t Seed(const std::string& option, const std::string& text) {
     std::size_t used = 0;
     unsigned long long value = 0;
+    // Digits only: stoull would take a sign or leading blanks, and "-1" would wrap to the largest value.
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     try {
-        value = text.empty() || text[0] == '-' ? 0 : std::stoull(text, &used);
+        if (digits) value = std::stoull(text, &used);
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used == 0 || used != text.size()) throw ArgumentException(option + " needs a whole number, not \"" + text + "\"");
+    if (!digits || used != text.size())
+        throw ArgumentException(option + " needs a whole number from 0 to 18446744073709551615, not \"" + text +
+                                "\"");
     return value;
 }
 
@@ -70,13 +74,12 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (a == "--frames") o.frames = PositiveCount(a, value());
         else if (a == "--script") o.scriptFile = value();
         else if (a == "--screenshot-dir") o.screenshotDir = value();
+        else if (a == "--seed") o.seed = Seed(a, value());
         else if (a == "--levels-dir") o.levelsDir = value();
         else if (a == "--autoplay") {
             const auto n = PositiveCount(a, value());
             if (n > std::numeric_limits<int>::max()) throw ArgumentException("--autoplay: too many levels");
             o.autoplayLevels = static_cast<int>(n);
-        } else if (a == "--seed") {
-            o.seed = WholeNumber(a, value());
         } else {
             throw ArgumentException("unknown option \"" + a + "\"");
         }
@@ -99,7 +102,9 @@ std::string CommandLine::HelpText() {
            "  --screenshot-dir DIR  where script screenshots go (default: DATA-DIR/screenshots)\n"
            "  --autoplay N          headless: play N levels from the saved progress as a player would, one\n"
            "                        line per level; exit 1 with the reason when a level cannot be finished\n"
-           "  --seed N              with --autoplay: also miss, revive or retry, use hints and go home now\n"
+           "  --seed N              start every random choice from seed N (0 to 2^64-1), so that a run\n"
+           "                        repeats exactly (without it each run differs); with --autoplay the\n"
+           "                        player also misses, revives or retries, uses hints and goes home now\n"
            "                        and then, the same way for the same N\n"
            "  --editor              the level editor: place, drag and save a level's items on its picture\n"
            "  --levels-dir DIR      level placement files: the editor reads and writes them there (default:\n"

@@ -21,6 +21,7 @@ struct CommandLineOptions {
     std::optional<std::string> scriptFile;
     std::optional<std::string> screenshotDir;
     std::optional<int> autoplayLevels;
+    // Every random choice of the run draws from the engine's source started from this seed.
     std::optional<std::uint64_t> seed;
     // The level designers' folder of placement files: the editor reads and writes there (by default the
     // source tree's content/levels), and the game reads a level's file there before its bundled one.

@@ -26,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/PrivateStorage.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/services/gallery/GalleryService.h"
@@ -166,6 +167,7 @@ int Run(const CommandLineOptions& options) {
     Application::SetPersistentDataPath(dataDir.string());
     Application::SetStreamingAssetsPath(content.string());
     if (options.offline) Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
+    if (options.seed) plat::engine::Random::Seed(*options.seed);
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     // The UI toolkit's step (stage events, transitions, tweens, UI timers) runs in the engine's UI slot.

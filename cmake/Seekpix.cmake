@@ -2,6 +2,10 @@
 
 # Our own code builds with warnings as errors; third-party headers come in as system includes.
 set(SEEKPIX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# The fuzz build is clang's, whose warnings differ from the compiler the code is held to: they do not stop it.
+if(SEEKPIX_FUZZ)
+  list(REMOVE_ITEM SEEKPIX_WARNINGS -Werror)
+endif()
 
 # seekpix_library(NAME <target> DIR <folder> [DEPS <targets...>])
 # A static library of every .cpp under DIR (recursively), with the source root on the include path so that

@@ -1,10 +1,10 @@
 #include "core/userdata/GameSettings.h"
 
 #include <cstdio>
-#include <random>
 
 #include "core/userdata/SettingData.h"
 #include "platform/engine/Handheld.h"
+#include "platform/engine/Random.h"
 
 namespace seekpix {
 
@@ -63,10 +63,8 @@ void GameSettings::FromData(const std::shared_ptr<SettingData>& data) {
 }
 
 void GameSettings::MakeDefaultUserName() {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<int> number(1, 9999);
     char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", number(generator));
+    std::snprintf(digits, sizeof digits, "%04d", plat::engine::Random::Range(1, 10000));
     UserName = std::string(DefaultUserNamePrefix) + digits;
 }
 

@@ -4,6 +4,8 @@
 #include "game/finish/FinishedFacade.h"
 #include "game/game/GameFacade.h"
 #include "game/loading/LoadingFacade.h"
+#include "game/login/LoginViewFacade.h"
+#include "game/mainview/MainViewFaced.h"
 #include "game/prompt/GeneralPromptFacade.h"
 #include "game/setting/SettingFacade.h"
 
@@ -25,8 +27,8 @@ ModuleRegistry& ModuleRegistry::Instance() {
 const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
     static const std::vector<Slot> slots = {
         {ADFacade::NAME, Make<ADFacade>},
-        {"LoginViewFacade", nullptr},  // the login module: registered here once it is built
-        {"MainViewFaced", nullptr},  // the main-view module: registered here once it is built
+        {LoginViewFacade::NAME, Make<LoginViewFacade>},
+        {MainViewFaced::NAME, Make<MainViewFaced>},
         {GeneralPromptFacade::NAME, Make<GeneralPromptFacade>},
         {SettingFacade::NAME, Make<SettingFacade>},
         {FinishedFacade::NAME, Make<FinishedFacade>},

@@ -64,4 +64,16 @@ std::shared_ptr<Mediator> Facade::RemoveMediator(const std::string& name) {
 
 bool Facade::HasMediator(const std::string& name) const { return mediators_.count(name) != 0; }
 
+std::vector<std::string> Facade::ProxyNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, proxy] : proxies_) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> Facade::MediatorNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, mediator] : mediators_) names.push_back(name);
+    return names;
+}
+
 }  // namespace plat::mvc

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/mvc/Mediator.h"
 #include "platform/mvc/Proxy.h"
@@ -27,6 +28,10 @@ public:
     std::shared_ptr<Mediator> RetrieveMediator(const std::string& name) const;
     std::shared_ptr<Mediator> RemoveMediator(const std::string& name);
     bool HasMediator(const std::string& name) const;
+
+    // The names registered now, in name order (test fixtures take out what a test left behind).
+    std::vector<std::string> ProxyNames() const;
+    std::vector<std::string> MediatorNames() const;
 
 private:
     Facade() = default;

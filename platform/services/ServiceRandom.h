@@ -1,6 +1,7 @@
 #pragma once
-// Where the service stand-ins draw their random numbers (an ad network's fill, its revenue values). One
-// source for all of them, so that a seeded run repeats exactly; tests may put their own source in.
+// Where the service stand-ins draw their random numbers (an ad network's fill, its revenue values): the
+// engine's one source (plat::engine::Random), so that a seeded run repeats exactly; tests may put their own
+// source in.
 #include <cstdint>
 #include <functional>
 
@@ -13,9 +14,9 @@ public:
     // A number in [low, high).
     static double Range(double low, double high);
 
-    // Restarts the built-in source from a seed.
+    // Restarts the engine's source from a seed.
     static void Seed(std::uint64_t seed);
-    // Replaces the source (none: the built-in one again).
+    // Replaces the source (none: the engine's again).
     static void SetSource(std::function<double()> uniform01);
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "integration/GameRun.h"
@@ -86,6 +87,9 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--autoplay 2 --seed 12x", "whole number"},
         {"--levels-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
+        {"--seed -1", "whole number from 0"},
+        {"--seed 12x", "whole number from 0"},
+        {"--seed 18446744073709551616", "whole number from 0"},
     };
     for (const auto& c : cases) {
         const auto r = Run("--headless " + c.arguments);
@@ -140,4 +144,38 @@ TEST_F(GameRun, HelpListsEveryOption) {
                                "--screenshot-dir", "--autoplay", "--seed", "--editor", "--levels-dir", "--offline",
                                "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+// Two headless runs with one seed are the same run: every screenshot and every saved record alike, byte for
+// byte (the default user name and the cohort are drawn); a run with another seed draws another user name.
+// Logs and analytics lines carry the wall-clock time and are not compared.
+TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
+    const fs::path script = WriteScript("wait 30 frames\nscreenshot a\ntap 540 1500\nwait 60 frames\nscreenshot b\n");
+    auto run = [&](const std::string& name, int seed) {
+        const fs::path data = folder / name;
+        const auto r = Run("--headless --seed " + std::to_string(seed) + " --check-events " + Content() +
+                           "--data-dir '" + data.string() + "' --script '" + script.string() + "' --screenshot-dir '" +
+                           (data / "shots").string() + "'");
+        EXPECT_EQ(r.status, 0) << r.output;
+        return data;
+    };
+    const fs::path first = run("first", 4242), second = run("second", 4242), other = run("other", 4243);
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    int compared = 0;
+    for (const char* folderName : {"shots", "UserData"}) {
+        ASSERT_TRUE(fs::is_directory(first / folderName)) << folderName;
+        for (const auto& entry : fs::directory_iterator(first / folderName)) {
+            const fs::path twin = second / folderName / entry.path().filename();
+            ASSERT_TRUE(fs::exists(twin)) << twin;
+            EXPECT_EQ(read(entry.path()), read(twin)) << entry.path().filename();
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 4) << "two screenshots and the saved records";
+    const std::string settings = read(first / "UserData" / "SettingData.json");
+    EXPECT_NE(settings.find("\"UserName\":\"Player"), std::string::npos) << settings;
+    EXPECT_NE(read(other / "UserData" / "SettingData.json"), settings);
 }

@@ -19,6 +19,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GRoot.h"
+#include "platform/engine/Random.h"
 
 using namespace seekpix;
 
@@ -188,6 +189,22 @@ TEST_F(GameUtilTest, CohortsComeFromTheLabelsAndShuffleKeepsTheItems) {
             EXPECT_GT(landed[item][place], 150) << "item " << item << " at " << place;
             EXPECT_LT(landed[item][place], 350) << "item " << item << " at " << place;
         }
+}
+
+// Cohorts and shuffles draw from the engine's source, so a seed repeats them.
+TEST_F(GameUtilTest, ASeedRepeatsTheCohortPickAndTheShuffle) {
+    auto draw = [] {
+        std::vector<std::string> picks;
+        for (int i = 0; i < 10; ++i) picks.push_back(AppConstants::PickCohort());
+        std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        GameUtil::Shuffle(list);
+        for (int v : list) picks.push_back(std::to_string(v));
+        return picks;
+    };
+    plat::engine::Random::Seed(99);
+    const auto first = draw();
+    plat::engine::Random::Seed(99);
+    EXPECT_EQ(draw(), first);
 }
 
 // The icon addresses the sub-views hand out name images of the resident common package.

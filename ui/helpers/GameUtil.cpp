@@ -2,13 +2,12 @@
 
 #include <string_view>
 
-#include <random>
-
 #include "config/tables/LanguageTextConfig.h"
 #include "core/events/EventCenter.h"
 #include "core/assets/ObjectManager.h"
 #include "core/timers/TimerUtil.h"
 #include "core/userdata/GameSettings.h"
+#include "platform/engine/Random.h"
 #include "platform/toolkit/GRoot.h"
 
 namespace seekpix {
@@ -108,10 +107,6 @@ void GameUtil::ReleaseToPool(plat::engine::Ref<plat::engine::SceneObject>& objec
     }
 }
 
-int GameUtil::RandomIndex(int count) {
-    static std::mt19937 engine{std::random_device{}()};
-    if (count <= 0) return 0;
-    return std::uniform_int_distribution<int>(0, count - 1)(engine);
-}
+int GameUtil::RandomIndex(int count) { return plat::engine::Random::Range(0, count); }
 
 }  // namespace seekpix

@@ -18,3 +18,9 @@ int PlacementFuzzTarget(const std::uint8_t* data, std::size_t size) {
     if (seekpix::LevelEditorData::Parse(written).ToJson() != written) __builtin_trap();
     return 0;
 }
+
+#ifdef SEEKPIX_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return PlacementFuzzTarget(data, size);
+}
+#endif

@@ -8,6 +8,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "support/TestRandom.h"
 
 namespace enginetest {
 
@@ -20,6 +21,7 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::engine::Engine::Reset();
+        testsupport::SeedTestRandom();
         plat::engine::Time::UseVirtualClock(plat::engine::Time::WallClock::time_point{} + std::chrono::hours(24 * 20000));
         token_ = plat::engine::Debug::AddLogMessageReceivedThreaded(
             [this](const std::string& m, const std::string&, plat::engine::LogType t) { log.push_back({m, t}); });

@@ -17,9 +17,11 @@
 #include "core/assets/ObjectManager.h"
 #include "core/assets/ResourceManager.h"
 #include "core/paths/PathConfig.h"
+#include "core/timers/TimerUtil.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Screen.h"
+#include "platform/mvc/Facade.h"
 #include "platform/toolkit/FontManager.h"
 #include "platform/toolkit/GRoot.h"
 #include "platform/toolkit/UIObjectFactory.h"
@@ -29,6 +31,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMaskManager.h"
 #include "ui/helpers/SkeletonDataLoader.h"
+#include "support/TestRandom.h"
 
 namespace uitest {
 namespace {
@@ -182,8 +185,16 @@ void ResetToolkitAndManagers() {
 const fs::path& StreamingFolder() { return TheContent().folder; }
 
 void UILayerTest::SetUp() {
+    // The timer service lives for the process: a timer that an earlier test left pending (a screen's delay
+    // that test did not wait out) must not fire in this one.
+    const std::vector<int> pending = seekpix::TimerUtil::Manager().ActiveIds();
+    for (const int id : pending) {
+        seekpix::TimerUtil::RemoveTimer(id);
+        seekpix::TimerUtil::RemoveFrameTimer(id);
+    }
     const Content& content = TheContent();
     plat::engine::Engine::Reset();
+    testsupport::SeedTestRandom();
     ResetToolkitAndManagers();
     seekpix::BundlePathConfig::SetStreamingAssetsPath(content.folder.string());
     seekpix::ConfigFileSource::SetLoader([&content](const std::string& path) -> std::optional<seekpix::ConfigFileSource::Bytes> {
@@ -201,6 +212,12 @@ void UILayerTest::SetUp() {
 }
 
 void UILayerTest::TearDown() {
+    // Screens and data holders a test left registered in the process-wide facade go now, through their
+    // removal hooks (listeners out, views closed), while the managers they close their views with still stand:
+    // a later test would otherwise find them in the way, or have them hear its events.
+    auto& facade = plat::mvc::Facade::GetInstance();
+    for (const auto& name : facade.MediatorNames()) facade.RemoveMediator(name);
+    for (const auto& name : facade.ProxyNames()) facade.RemoveProxy(name);
     plat::engine::Debug::RemoveLogMessageReceivedThreaded(logToken_);
     ResetToolkitAndManagers();
     plat::engine::Engine::Reset();

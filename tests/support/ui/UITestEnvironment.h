@@ -1,7 +1,8 @@
 #pragma once
 // The UI layer over the game's real content: the package sources of content/ui compiled and written into
 // bundles, and the tables the game reads compiled from content/tables, in one streaming-assets folder per
-// test program. Each test starts from a clean toolkit, fresh managers and the table rows as shipped.
+// test program. Each test starts from a clean toolkit, fresh managers, no pending timers and the table rows
+// as shipped, and leaves no screen controller or data holder registered behind it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
