@@ -146,9 +146,19 @@ TEST_F(GameRun, HelpListsEveryOption) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
+// A saved record's text without the one member that holds the wall-clock time: the ad counters' day stamp,
+// the moment their counting day began.
+static std::string WithoutWallClock(const std::string& text) {
+    const std::string member = "\"DayStamp\":";
+    const auto at = text.find(member);
+    if (at == std::string::npos) return text;
+    const auto end = text.find_first_of(",}", at);
+    return text.substr(0, at + member.size()) + "0" + text.substr(end);
+}
+
 // Two headless runs with one seed are the same run: every screenshot and every saved record alike, byte for
 // byte (the default user name and the cohort are drawn); a run with another seed draws another user name.
-// Logs and analytics lines carry the wall-clock time and are not compared.
+// Logs, analytics lines and the ad counters' day stamp carry the wall-clock time and are not compared.
 TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
     const fs::path script = WriteScript("wait 30 frames\nscreenshot a\ntap 540 1500\nwait 60 frames\nscreenshot b\n");
     auto run = [&](const std::string& name, int seed) {
@@ -170,7 +180,7 @@ TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
         for (const auto& entry : fs::directory_iterator(first / folderName)) {
             const fs::path twin = second / folderName / entry.path().filename();
             ASSERT_TRUE(fs::exists(twin)) << twin;
-            EXPECT_EQ(read(entry.path()), read(twin)) << entry.path().filename();
+            EXPECT_EQ(WithoutWallClock(read(entry.path())), WithoutWallClock(read(twin))) << entry.path().filename();
             ++compared;
         }
     }

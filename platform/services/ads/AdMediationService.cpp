@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/overlay/OverlayLayer.h"
 #include "platform/services/ServiceDispatcher.h"
-#include "platform/services/ServiceRandom.h"
 #include "platform/services/ServiceSettings.h"
 
 namespace plat::services {
@@ -130,7 +130,7 @@ void AdMediationService::FinishLoad(AdFormat format, const std::string& unitId, 
     if (it == units_.end() || it->second.loadGeneration != generation || !it->second.loading) return;
     Unit& unit = it->second;
     unit.loading = false;
-    const bool filled = ServiceRandom::Uniform01() < settings_.FillProbability;
+    const bool filled = plat::engine::Random::Value() < settings_.FillProbability;
     if (!settings_.FailLoad && filled) {
         unit.ready = true;
         Call(format, &AdFormatCallbacks::OnLoaded, unitId, Info(format));
@@ -205,7 +205,7 @@ void AdMediationService::StartFullScreenShow(AdFormat format, const std::string&
 }
 
 void AdMediationService::PostImpression(AdFormat format, const std::string& unitId) {
-    const double ecpm = ServiceRandom::Range(settings_.MinEcpm, settings_.MaxEcpm);
+    const double ecpm = settings_.MinEcpm + (settings_.MaxEcpm - settings_.MinEcpm) * plat::engine::Random::Value();
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", ecpm);
     AdDictionary info = Info(format);

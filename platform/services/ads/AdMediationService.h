@@ -3,7 +3,7 @@
 // the game. It starts with an app id, loads an ad per unit after a latency and fills with a probability
 // (both settings), and shows interstitials and rewarded ads as full-screen overlays (AdOverlay) drawn by the
 // engine above every UI layer. An ad is ready from the end of a load that filled until its show starts.
-// Every impression carries a revenue value drawn from the service random source, so seeded runs repeat.
+// Every impression carries a revenue value drawn from the engine's random source, so seeded runs repeat.
 // Banner and native units load and count impressions but draw nothing: the game never starts them.
 //
 // Every callback reaches the game on the main thread, through the ServiceDispatcher, whatever thread the

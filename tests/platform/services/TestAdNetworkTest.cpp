@@ -6,7 +6,7 @@
 #include "ServicesFixture.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/overlay/OverlayLayer.h"
-#include "platform/services/ServiceRandom.h"
+#include "platform/engine/Random.h"
 #include "platform/services/ads/AdDictionary.h"
 
 namespace servicestest {
@@ -169,9 +169,9 @@ TEST_F(TestAdNetworkTest, ARewardedAdRewardsAfterItsCountdownAndOnlyThenCanBeClo
     EXPECT_EQ(heard.calls, (std::vector<std::string>{"reward", "closed"}));
 }
 
-TEST_F(TestAdNetworkTest, ImpressionRevenuesComeFromTheSeededSourceWithinTheRange) {
+TEST_F(TestAdNetworkTest, ImpressionRevenuesComeFromTheSeededEngineSourceWithinTheRange) {
     const auto revenues = [&](std::uint64_t seed) {
-        ServiceRandom::Seed(seed);
+        plat::engine::Random::Seed(seed);
         AdMediationService::Reset(settings);
         Listen(AdFormat::Interstitial);
         heard = {};
