@@ -15,6 +15,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/Stage.h"
 
 namespace seekpix::app {
@@ -24,6 +25,7 @@ using plat::engine::NamedTargets;
 using plat::engine::Vector2;
 
 // The screens' objects, by the names their UI packages give them.
+constexpr const char* LoginScreen = "LoginPanel";
 constexpr const char* PlayButton = "MainViewPanel/playButton";
 constexpr const char* HintButton = "GamePanel/hintButton";
 constexpr const char* HintCount = "GamePanel/hintButton/countText";
@@ -31,6 +33,8 @@ constexpr const char* ReviveButton = "LifeOverPanel/reviveButton";
 constexpr const char* RetryButton = "LifeOverPanel/retryButton";
 constexpr const char* FinishScreen = "FinishPanel";
 constexpr const char* NextButton = "FinishPanel/nextButton";
+// The finish screen hides its reward once the coins have flown and the gold is the player's.
+constexpr const char* FinishReward = "FinishPanel/rewardLabel";
 constexpr const char* HomeButton = "FinishPanel/homeButton";
 constexpr const char* AdClose = "AdOverlay/close";
 constexpr const char* AdPicture = "AdOverlay/picture";
@@ -90,7 +94,11 @@ bool AutoPlayer::WaitFor(const std::function<bool()>& condition, const std::stri
     double waited = 0;
     while (!condition()) {
         if (plat::engine::Application::IsQuitRequested()) return Fail("the game quit while waiting for " + what);
-        if (waited >= seconds) return Fail(fmt::format("{} did not happen within {:g} s", what, seconds));
+        if (waited >= seconds) {
+            const auto hint = Find(HintButton);
+            return Fail(fmt::format("{} did not happen within {:g} s [hint {} {} finish {} ad {}]", what, seconds,
+                                    hint && hint->visible, hint && hint->touchable, IsShown(FinishScreen), AdShowing()));
+        }
         // An ad is watched to its end and closed, as a player closes it.
         if (const auto close = Find(AdClose); close && close->visible && close->touchable) backend_.Tap(close->center);
         backend_.StepFrame();
@@ -110,6 +118,13 @@ std::optional<Vector2> AutoPlayer::ScreenOf(Vector2 itemsRootPoint) const {
 
 bool AutoPlayer::OverUI(Vector2 screenPoint) const {
     return plat::toolkit::Stage::inst().HitTest(screenPoint) != nullptr;
+}
+
+std::string AutoPlayer::UIPathAt(Vector2 screenPoint) const {
+    std::string path;
+    for (const plat::toolkit::GObject* o = plat::toolkit::Stage::inst().HitTest(screenPoint); o; o = o->parent())
+        path = o->name + (path.empty() ? "" : "/" + path);
+    return path;
 }
 
 bool AutoPlayer::Run() {
@@ -134,8 +149,9 @@ bool AutoPlayer::Run() {
 }
 
 bool AutoPlayer::EnterFirstLevel() {
-    // The login screen gives way to the main screen by itself.
-    if (!WaitFor([this] { return IsTappable(PlayButton); }, "the main screen's play button", 60)) return false;
+    // The login screen gives way to the main screen by itself, at its time-out.
+    if (!WaitFor([this] { return !IsShown(LoginScreen) && IsTappable(PlayButton); }, "the main screen's play button", 60))
+        return false;
     if (!TapNamed(PlayButton)) return false;
     return WaitFor([this] { return HudReady(); }, "the level screen");
 }
@@ -143,8 +159,9 @@ bool AutoPlayer::EnterFirstLevel() {
 bool AutoPlayer::PlayLevel(const AutoplayLevel& level, LevelStats& stats) {
     heartsLeft_ = StartHearts;
     if (!FindItems(level, stats)) return false;
-    // Every item found: the finish screen opens, and its buttons take taps once the coins have been credited.
-    return WaitFor([this] { return IsTappable(NextButton); }, "the finish screen after the last item");
+    // Every item found: the finish screen opens, its coins fly, and the gold is credited.
+    return WaitFor([this] { return IsTappable(NextButton) && !IsShown(FinishReward); },
+                   "the finish screen's coins after the last item");
 }
 
 bool AutoPlayer::FindItems(const AutoplayLevel& level, LevelStats& stats) {
@@ -170,17 +187,21 @@ bool AutoPlayer::FindItems(const AutoplayLevel& level, LevelStats& stats) {
 bool AutoPlayer::TapItem(const AutoplayLevel&, const AutoplayItem& item, LevelStats& stats) {
     // A player taps the item where it shows: its centre, or another spot of it when the HUD covers the centre.
     static constexpr float Spots[] = {0, -0.3f, 0.3f, -0.15f, 0.15f};
+    std::string cover;
     for (float v : Spots)
         for (float u : Spots) {
             const auto screen = ScreenOf(item.area.PointAt(u, v));
             if (!screen) return Fail("the level scene is not there");
-            if (OverUI(*screen)) continue;
+            if (OverUI(*screen)) {
+                if (cover.empty()) cover = UIPathAt(*screen);
+                continue;
+            }
             backend_.Tap(*screen);
             ++stats.taps;
             Pause(TapPauseSeconds);
             return true;
         }
-    return Fail(fmt::format("item {} lies under the HUD: no spot of it can be tapped", item.id));
+    return Fail(fmt::format("item {} lies under the UI ({}): no spot of it can be tapped", item.id, cover));
 }
 
 bool AutoPlayer::Miss(const AutoplayLevel& level, LevelStats& stats, bool& outOfHearts) {
@@ -237,7 +258,7 @@ bool AutoPlayer::LeaveLifeOver(bool& retried) {
 
 bool AutoPlayer::LeaveFinishScreen(bool last, bool& wentHome) {
     if (last) {
-        // The coins are credited before the finish screen takes taps again; the run ends here, saving the game.
+        // The coins are credited; the run ends here, and the game saves as it quits.
         plat::engine::Application::Quit();
         backend_.StepFrame();
         return true;

@@ -77,6 +77,8 @@ private:
     // The screen point (pixels from the top-left) of a point under the items root; none without the scene.
     std::optional<plat::engine::Vector2> ScreenOf(plat::engine::Vector2 itemsRootPoint) const;
     bool OverUI(plat::engine::Vector2 screenPoint) const;
+    // The names down to the UI object a tap there would reach, for messages.
+    std::string UIPathAt(plat::engine::Vector2 screenPoint) const;
     bool Fail(std::string reason);
     bool Chance(double p);
 

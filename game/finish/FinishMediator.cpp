@@ -77,6 +77,8 @@ void FinishMediator::DisposeView() {
     UnbindButtons();
     if (secondSoundTimerId_ != 0) TimerUtil::RemoveTimer(secondSoundTimerId_);
     secondSoundTimerId_ = 0;
+    if (touchTimerId_ != 0) TimerUtil::RemoveFrameTimer(touchTimerId_);
+    touchTimerId_ = 0;
     if (effectHolder_) effectHolder_->ReleaseAll();
     effectHolder_.reset();
     goldCounter_->Dispose();
@@ -132,7 +134,16 @@ void FinishMediator::OnShown() {
             AudioManager::Instance().PlaySound(ConstStrings::Success2, false);
         },
         SecondSoundDelaySeconds, TimerUnit::Second, 1);
-    panel_->SetTouchable(true);
+    // The screen opens inside the frame of the tap on the last item, before the UI has taken that tap: it takes
+    // touches from the next frame, so that the same tap cannot also press the button it lands on.
+    touchTimerId_ = TimerUtil::AddFrameTimer(
+        [weak = Weak()] {
+            if (auto self = weak.lock()) {
+                self->touchTimerId_ = 0;
+                if (self->panel_) self->panel_->SetTouchable(true);
+            }
+        },
+        1, 1);
     if (!level_) return;
     if (panel_->m_rewardLabel && panel_->m_rewardLabel->m_title)
         panel_->m_rewardLabel->m_title->SetText(FormatOne(RewardTextFormat, std::to_string(level_->RewardGold)));

@@ -2,8 +2,8 @@
 // The level-complete screen: the title with the number of the level just completed, the reward of 30 gold
 // that flies as coins into the screen's gold counter once the show transition ends, the two finish sounds,
 // and four buttons: next level (through the pre-interstitial popup), home (behind the curtain, with an
-// interstitial), saving the picture (a rewarded video the first time) and settings. It takes touches while
-// no coins fly.
+// interstitial), saving the picture (a rewarded video the first time) and settings. It takes touches from the
+// frame after it opens (never the tap on the last item itself) while no coins fly.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -81,6 +81,7 @@ private:
     std::shared_ptr<ResItemView> goldCounter_;
 
     int secondSoundTimerId_ = 0;
+    int touchTimerId_ = 0;
     int homeToken_ = 0;
     int nextToken_ = 0;
     int downloadToken_ = 0;

@@ -2,6 +2,7 @@
 
 #include "ads/analytics/AttributionManager.h"
 #include "core/events/EventCenter.h"
+#include "core/timers/TimerUtil.h"
 #include "ui/helpers/GameUtil.h"
 
 namespace seekpix {
@@ -24,12 +25,29 @@ void LifeOverMediator::InitData() { Open(); }
 
 void LifeOverMediator::InitView() {
     panel_ = std::dynamic_pointer_cast<LifeOverPanelCom>(View());
-    if (panel_) BindButtons();
+    if (!panel_) return;
+    BindButtons();
+    // The popup opens inside the frame of the tap that lost the last heart, before the UI has taken that tap:
+    // it takes touches from the next frame, so that the same tap cannot also press the button it lands on.
+    panel_->SetTouchable(false);
+    std::weak_ptr<LifeOverMediator> self = std::static_pointer_cast<LifeOverMediator>(Self());
+    touchTimerId_ = TimerUtil::AddFrameTimer(
+        [self] {
+            if (auto popup = self.lock()) {
+                popup->touchTimerId_ = 0;
+                if (popup->panel_) popup->panel_->SetTouchable(true);
+            }
+        },
+        1, 1);
 }
 
 void LifeOverMediator::OnViewReady() { RefreshTexts(); }
 
-void LifeOverMediator::DisposeView() { UnbindButtons(); }
+void LifeOverMediator::DisposeView() {
+    UnbindButtons();
+    if (touchTimerId_ != 0) TimerUtil::RemoveFrameTimer(touchTimerId_);
+    touchTimerId_ = 0;
+}
 
 void LifeOverMediator::BindButtons() {
     if (panel_->m_reviveButton)

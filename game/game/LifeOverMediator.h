@@ -1,7 +1,8 @@
 #pragma once
 // The out-of-hearts popup: revive through a rewarded video (the level gets its 3 hearts back when the video
 // has been watched) or retry (the level starts again at once, then an interstitial). Opened by the HUD when
-// the last heart is lost; closed through Game_CloseGameFailMediator.
+// the last heart is lost; closed through Game_CloseGameFailMediator. It takes touches from the frame after it
+// opens, so that the tap that lost the last heart never also presses one of its buttons.
 #include <memory>
 
 #include "ads/ADPlacement.h"
@@ -46,6 +47,7 @@ private:
 
     std::shared_ptr<LifeOverPanelCom> panel_;
     bool isAdBusy_ = false;
+    int touchTimerId_ = 0;
     int reviveToken_ = 0;
     int retryToken_ = 0;
 };

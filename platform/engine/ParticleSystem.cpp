@@ -8,6 +8,7 @@
 
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/JsonProperties.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
 namespace plat::engine {
@@ -27,9 +28,6 @@ float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 void ParticleSystem::Awake() {
-    // Each emitter its own sequence, so that two alike emitters of one effect do not draw the same particles.
-    random_ = 0x9e3779b9u ^ (static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u);
-    if (random_ == 0) random_ = 1;
     if (playOnAwake) Play();
 }
 
@@ -100,12 +98,7 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 }
 
 float ParticleSystem::Draw(Vector2 range) {
-    // xorshift32: a fixed sequence per emitter, so an effect looks the same in every run and screenshot.
-    random_ ^= random_ << 13;
-    random_ ^= random_ >> 17;
-    random_ ^= random_ << 5;
-    const float unit = static_cast<float>(random_ >> 8) / static_cast<float>(1u << 24);
-    return range.x + (range.y - range.x) * unit;
+    return range.x + (range.y - range.x) * static_cast<float>(Random::Value());
 }
 
 void ParticleSystem::LoadProperties(const nlohmann::json& p) {

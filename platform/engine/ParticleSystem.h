@@ -80,6 +80,7 @@ protected:
 
 private:
     void Emit(int count);
+    // A value of the range, from the engine's random source.
     float Draw(Vector2 range);
 
     std::vector<Particle> particles_;
@@ -88,7 +89,6 @@ private:
     double elapsed_ = 0;
     // Fractions of a particle owed by the rate, carried from frame to frame.
     double owed_ = 0;
-    std::uint32_t random_ = 0x9e3779b9u;
 };
 
 }  // namespace plat::engine

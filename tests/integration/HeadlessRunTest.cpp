@@ -83,8 +83,6 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--frames -3", "positive whole number"},
         {"--data-dir", "needs a value"},
         {"--autoplay 0", "positive whole number"},
-        {"--autoplay 2 --seed -1", "whole number"},
-        {"--autoplay 2 --seed 12x", "whole number"},
         {"--levels-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
         {"--seed -1", "whole number from 0"},

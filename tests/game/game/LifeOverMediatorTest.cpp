@@ -29,6 +29,7 @@ protected:
         EventCenter::AddListener(EventId::Game_CloseGameFailMediator, this, &LifeOverMediatorTest::OnClose);
         popup = std::make_shared<LifeOverMediator>();
         plat::mvc::Facade::GetInstance().RegisterMediator(popup);
+        Step(FrameSeconds);  // the popup takes touches from the frame after it opens
     }
     void TearDown() override {
         plat::mvc::Facade::GetInstance().RemoveMediator(LifeOverMediator::NAME);
