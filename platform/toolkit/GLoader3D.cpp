@@ -8,9 +8,11 @@
 namespace plat::toolkit {
 namespace {
 
+// Never destroyed: the UI root is a static too, and a view it still holds at exit (one cached until the next
+// scene change) destroys its loaders after any static made later than the root would be gone.
 std::vector<GLoader3D*>& Live() {
-    static std::vector<GLoader3D*> loaders;
-    return loaders;
+    static auto* const loaders = new std::vector<GLoader3D*>();
+    return *loaders;
 }
 
 }  // namespace
