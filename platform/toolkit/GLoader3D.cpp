@@ -8,8 +8,8 @@
 namespace plat::toolkit {
 namespace {
 
-// Never destroyed: the UI root is a static too, and a view it still holds at exit (one cached until the next
-// scene change) destroys its loaders after any static made later than the root would be gone.
+// Never destroyed: loaders still on stage when the process ends (a view kept for the next scene change)
+// are destroyed with the UI root, after function-local statics would be gone.
 std::vector<GLoader3D*>& Live() {
     static auto* const loaders = new std::vector<GLoader3D*>();
     return *loaders;
