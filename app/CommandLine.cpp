@@ -76,6 +76,7 @@ CommandLineOptions CommandLine::Parse(const std::vector<std::string>& arguments)
         else if (a == "--screenshot-dir") o.screenshotDir = value();
         else if (a == "--seed") o.seed = Seed(a, value());
         else if (a == "--levels-dir") o.levelsDir = value();
+        else if (a == "--pictures-dir") o.picturesDir = value();
         else if (a == "--autoplay") {
             const auto n = PositiveCount(a, value());
             if (n > std::numeric_limits<int>::max()) throw ArgumentException("--autoplay: too many levels");
@@ -110,6 +111,8 @@ std::string CommandLine::HelpText() {
            "  --levels-dir DIR      level placement files: the editor reads and writes them there (default:\n"
            "                        the source tree's content/levels, which the next build packs); the game\n"
            "                        plays a level's file from there before the packed one\n"
+           "  --pictures-dir DIR    saved pictures go into DIR/Seekpix/ (default: the pictures folder\n"
+           "                        user-dirs.dirs names, or ~/Pictures; headless: DATA-DIR/Pictures)\n"
            "  --offline             run as a device without a network connection\n"
            "  --check-events        tests: fail the run when an event was broadcast with argument types its\n"
            "                        listeners do not take (other than the one the game sends so on purpose)\n"

@@ -26,6 +26,8 @@ struct CommandLineOptions {
     // The level designers' folder of placement files: the editor reads and writes there (by default the
     // source tree's content/levels), and the game reads a level's file there before its bundled one.
     std::optional<std::string> levelsDir;
+    // Pictures saved to the gallery land in DIR/<album>/ in place of the user's pictures folder.
+    std::optional<std::string> picturesDir;
 };
 
 class CommandLine {

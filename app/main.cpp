@@ -173,10 +173,11 @@ int Run(const CommandLineOptions& options) {
     // The UI toolkit's step (stage events, transitions, tweens, UI timers) runs in the engine's UI slot.
     plat::toolkit::EngineBridge::Attach();
 
+    // Pictures saved to the gallery by a headless run stay in its data folder unless a folder is named.
+    if (options.picturesDir) plat::services::GalleryService::SetPicturesFolder(std::filesystem::path(*options.picturesDir));
+    else if (headless) plat::services::GalleryService::SetPicturesFolder(dataDir / "Pictures");
     bool ok = true;
     if (headless) {
-        // Pictures saved to the gallery by a headless run stay in its data folder.
-        plat::services::GalleryService::SetPicturesFolder(dataDir / "Pictures");
         ok = RunHeadless(options, dataDir, screenshots);
     } else {
         RunInWindow(options);

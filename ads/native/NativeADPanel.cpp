@@ -1,8 +1,7 @@
 #include "ads/native/NativeADPanel.h"
 
 #include "core/events/EventCenter.h"
-#include "platform/engine/BoxCollider2D.h"
-#include "platform/engine/Transform.h"
+#include "ui/helpers/UIClickArea.h"
 
 namespace seekpix {
 namespace {
@@ -53,15 +52,7 @@ void NativeADPanel::Bind() {
 
 void NativeADPanel::AddClickArea(const std::shared_ptr<plat::toolkit::GObject>& part) {
     if (!part) return;
-    // The toolkit draws parts without scene objects of their own, so each part that needs a collider gets
-    // one, at the part's top-left corner in UI-root pixels with y up.
-    auto object = plat::engine::SceneObject::Create(ClickAreaPrefix + part->name);
-    const auto corner = part->LocalToRoot({0, 0});
-    object->transform().SetPosition({corner.x, -corner.y, 0});
-    auto& collider = object->AddComponent<plat::engine::BoxCollider2D>();
-    collider.size = {part->width(), part->height()};
-    collider.offset = {part->width() * 0.5f, -part->height() * 0.5f};
-    clickAreas_.push_back(object);
+    clickAreas_.push_back(UIClickArea::Add(*part, ClickAreaPrefix + part->name));
 }
 
 void NativeADPanel::OnNativeADLoadBack(bool loaded) {

@@ -29,6 +29,9 @@ add_custom_command(OUTPUT ${video}
   COMMENT "Encoding the story video"
   VERBATIM)
 string(APPEND story_listing_text "Assets/GameRes/Video/story_intro.mp4\tvideo\t${video}\tstory.ab\t\n")
+# The video decode benchmark measures the shipped clip.
+add_custom_target(seekpix_story_video DEPENDS ${video})
+set(SEEKPIX_STORY_VIDEO ${video} CACHE INTERNAL "The story video in the build tree")
 set(story_listing ${story_dir}/story.listing)
 file(CONFIGURE OUTPUT ${story_listing} CONTENT "${story_listing_text}")
 seekpix_content_outputs(${story_pictures} ${video})

@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 
 #include "core/audio/AudioTicker.h"
+#include "core/constants/ConstStrings.h"
 #include "core/log/LogManager.h"
 #include "core/assets/ObjectManager.h"
 #include "core/assets/ResourceManager.h"
@@ -37,6 +38,10 @@ void AudioManager::Init() {
     IsMusicMuted = !GameSettings::MusicOn;
     IsSoundMuted = !GameSettings::SoundOn;
     plat::toolkit::UIConfig::soundVolume = IsSoundMuted ? 0.0f : 1.0f;
+    // The UI packages' click, which every button of the toolkit plays at the toolkit's sound volume. A
+    // content without it leaves the buttons silent.
+    plat::toolkit::UIConfig::buttonSound = ResourceManager::Instance().LoadAsset<plat::engine::AudioClip>(
+        std::string(PathConfig::AudioFolder) + ConstStrings::ButtonClick + AudioClipChannel::ClipExtension);
 }
 
 void AudioManager::PlayMusic(const std::string& path, bool loop) {

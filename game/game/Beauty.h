@@ -16,7 +16,7 @@ class Beauty : public std::enable_shared_from_this<Beauty> {
 public:
     // Saved pictures go into this album of the gallery, named by this pattern and the picture id.
     static constexpr const char* GalleryAlbum = "Seekpix";
-    static constexpr const char* GalleryFileFormat = "Seekpix_{0}";
+    static constexpr const char* GalleryFileFormat = "seekpix-{0}";
     static constexpr int SavedTextId = 1040015;
     static constexpr int SaveFailedTextId = 1040016;
 

@@ -47,11 +47,22 @@ void LoginMediator::DisposeView() {
     goHolder.reset();
 }
 
+bool LoginMediator::ShowIntro(plat::engine::Ref<plat::engine::SceneObject>& intro, const char* path,
+                              plat::toolkit::GGraph* graph) {
+    if (!goHolder || !graph) return false;
+    if (!intro) {
+        intro = goHolder->Load(path, nullptr, graph, {IntroScale, IntroScale, IntroScale});
+        // The view outlives the login scene (the main scene loads beneath it after a second): so must the
+        // intros it shows.
+        if (intro) plat::engine::SceneObject::DontDestroyOnLoad(*intro);
+    }
+    if (!intro) return false;
+    intro->SetActive(true);
+    return true;
+}
+
 void LoginMediator::PlayIntroA() {
-    if (!goHolder || !introGraphA) return;
-    if (!introObjectA) introObjectA = goHolder->Load(PathConfig::LoginIntroATemplate, nullptr, introGraphA.get(), {100, 100, 100});
-    if (!introObjectA) return;
-    introObjectA->SetActive(true);
+    if (!ShowIntro(introObjectA, PathConfig::LoginIntroATemplate, introGraphA.get())) return;
     if (!introSkeletonA) {
         introSkeletonA = plat::skeleton::SkeletonComponent::FindIn(*introObjectA);
         if (auto* skeleton = introSkeletonA.get())
@@ -62,10 +73,7 @@ void LoginMediator::PlayIntroA() {
 }
 
 void LoginMediator::PlayIntroB() {
-    if (!goHolder || !introGraphB) return;
-    if (!introObjectB) introObjectB = goHolder->Load(PathConfig::LoginIntroBTemplate, nullptr, introGraphB.get(), {100, 100, 100});
-    if (!introObjectB) return;
-    introObjectB->SetActive(true);
+    if (!ShowIntro(introObjectB, PathConfig::LoginIntroBTemplate, introGraphB.get())) return;
     if (!introSkeletonB) introSkeletonB = plat::skeleton::SkeletonComponent::FindIn(*introObjectB);
     if (auto* skeleton = introSkeletonB.get()) skeleton->Skeleton()->State().SetAnimation(0, IntroAnimation, true);
 }

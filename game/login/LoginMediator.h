@@ -30,6 +30,7 @@ public:
     static constexpr const char* IntroLoaderName = "introLoader";
     static constexpr const char* PageControllerName = "pageController";
     static constexpr const char* LoginButtonName = "loginButton";
+    static constexpr float IntroScale = 100;
     static constexpr double SwitchToMainSeconds = 1;
     static constexpr double TimeoutSeconds = 12;
     static constexpr double OpenADWaitSeconds = 8;
@@ -57,6 +58,8 @@ private:
     void OnLoginTimeout();
     void EnterMainView();
     void CancelTimeout();
+    // Loads the intro into its graph on first use and shows it; false when the template gives no object.
+    bool ShowIntro(plat::engine::Ref<plat::engine::SceneObject>& intro, const char* path, plat::toolkit::GGraph* graph);
     void PlayIntroA();
     void PlayIntroB();
     void OnIntroAnimationComplete(const std::string& animation);

@@ -12,7 +12,11 @@ namespace seekpix {
 bool ClickMediator::ShowEffect(plat::engine::Ref<plat::engine::SceneObject>& effect, const char* path,
                                plat::toolkit::GGraph* graph, plat::engine::Vector3 p) {
     if (!goHolder) return false;
-    if (!effect) effect = goHolder->Load(path, nullptr, graph, {EffectScale, EffectScale, EffectScale});
+    if (!effect) {
+        effect = goHolder->Load(path, nullptr, graph, {EffectScale, EffectScale, EffectScale});
+        // The click layer stays for the app's life, across every scene load; so do its effects.
+        if (effect) plat::engine::SceneObject::DontDestroyOnLoad(*effect);
+    }
     if (!effect) return false;
     effect->SetActive(true);
     // Scene objects in UI graphs stand in UI pixels with y up.

@@ -58,7 +58,7 @@ private:
     void OnStageTouch();
     void PlayClickEffect(plat::engine::Vector3 position);
     void OnTapAnimationComplete(const std::string&) {}
-    // Loads the effect into the graph on first use (and again once a scene load has destroyed it), shows it
+    // Loads the effect into the graph on first use (kept across scene loads), shows it
     // and puts it at the UI-root point p; false when the template gives no object.
     bool ShowEffect(plat::engine::Ref<plat::engine::SceneObject>& effect, const char* path, plat::toolkit::GGraph* graph,
                     plat::engine::Vector3 p);

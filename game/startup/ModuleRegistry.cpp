@@ -7,6 +7,7 @@
 #include "game/login/LoginViewFacade.h"
 #include "game/mainview/MainViewFaced.h"
 #include "game/prompt/GeneralPromptFacade.h"
+#include "game/setting/SettingFacade.h"
 
 namespace seekpix {
 namespace {
@@ -29,7 +30,7 @@ const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
         {LoginViewFacade::NAME, Make<LoginViewFacade>},
         {MainViewFaced::NAME, Make<MainViewFaced>},
         {GeneralPromptFacade::NAME, Make<GeneralPromptFacade>},
-        {"SettingFacade", nullptr},  // settings and language: registered here once they are built
+        {SettingFacade::NAME, Make<SettingFacade>},
         {FinishedFacade::NAME, Make<FinishedFacade>},
         {"ThemesFacade", nullptr},  // the collection: registered here once it is built
         {"ShopFacade", nullptr},  // the shop: registered here once it is built

@@ -1,15 +1,26 @@
 #include "platform/engine/Handheld.h"
 
+#include "platform/engine/Debug.h"
+
 namespace plat::engine {
 namespace {
-int& Count() {
-    static int count = 0;
-    return count;
+struct State {
+    int count = 0;
+    Handheld::Vibrator vibrator;
+};
+State& Get() {
+    static State state;
+    return state;
 }
 }  // namespace
 
-void Handheld::Vibrate() { ++Count(); }
-int Handheld::vibrationCount() { return Count(); }
-void Handheld::Reset() { Count() = 0; }
+void Handheld::Vibrate() {
+    State& s = Get();
+    ++s.count;
+    if (s.vibrator) GuardCallback([&] { s.vibrator(); });
+}
+int Handheld::vibrationCount() { return Get().count; }
+void Handheld::SetVibrator(Vibrator vibrator) { Get().vibrator = std::move(vibrator); }
+void Handheld::Reset() { Get().count = 0; }
 
 }  // namespace plat::engine

@@ -2,6 +2,8 @@
 
 #include "platform/toolkit/Controller.h"
 #include "platform/toolkit/TitleAndIcon.h"
+#include "platform/toolkit/UIConfig.h"
+#include "platform/toolkit/UISound.h"
 
 namespace plat::toolkit {
 
@@ -43,6 +45,7 @@ void GButton::HandleControllerChanged(Controller& controller) {
 }
 
 void GButton::HandleClick() {
+    UISound::Play(UIConfig::buttonSound, UIConfig::buttonSoundVolumeScale);
     if (mode == ButtonMode::Check) {
         if (changeStateOnClick) SetSelected(!selected_);
     } else if (mode == ButtonMode::Radio) {

@@ -2,7 +2,8 @@
 // A component that reacts to clicks: in Common mode it only raises onClick; in Check mode a click toggles
 // `selected`; in Radio mode a click selects it. A button tied to a controller of its parent selects that
 // controller's page when clicked and is selected exactly while the page is the controller's current page.
-// A controller named "button" inside the button follows the selected state (page "up" or "down").
+// A controller named "button" inside the button follows the selected state (page "up" or "down"). Every
+// click plays the toolkit's button sound (UIConfig::buttonSound).
 #include <memory>
 #include <string>
 
@@ -34,7 +35,7 @@ public:
     // The related controller changed page.
     void HandleControllerChanged(Controller& controller);
 
-    // The state change of a click; the stage runs it before the button's onClick listeners.
+    // The click's sound and state change; the stage runs it before the button's onClick listeners.
     void HandleClick();
 
 private:

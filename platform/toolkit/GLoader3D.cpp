@@ -8,9 +8,11 @@
 namespace plat::toolkit {
 namespace {
 
+// Never destroyed: loaders still on stage when the process ends (a view kept for the next scene change)
+// are destroyed with the UI root, after function-local statics would be gone.
 std::vector<GLoader3D*>& Live() {
-    static std::vector<GLoader3D*> loaders;
-    return loaders;
+    static auto* const loaders = new std::vector<GLoader3D*>();
+    return *loaders;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/engine/WavBytes.h"
 #include "platform/engine/audio/AudioOutput.h"
 #include "platform/toolkit/UIConfig.h"
+#include "core/constants/ConstStrings.h"
 
 namespace seekpix {
 namespace {
@@ -43,8 +44,10 @@ protected:
         AddClip("Common/correctClick", 0.2);
         AddClip("Common/wrongClick", 0.2);
         AddClip("Emitter/birds", 0.5);
+        AddClip(ConstStrings::ButtonClick, 0.1);
     }
     void TearDown() override {
+        plat::toolkit::UIConfig::buttonSound.reset();
         AudioManager::DestroyInstance();
         ResourceManager::DestroyInstance();
         plat::engine::AudioOutput::Install(nullptr);
@@ -173,6 +176,8 @@ TEST_F(AudioManagerTest, StartingMuteComesFromTheSettingsAndTheUiSoundVolumeFoll
     EXPECT_TRUE(Audio().IsMusicMuted);
     EXPECT_TRUE(Audio().IsSoundMuted);
     EXPECT_EQ(plat::toolkit::UIConfig::soundVolume, 0.0f);
+    ASSERT_TRUE(plat::toolkit::UIConfig::buttonSound) << "the toolkit's buttons get the packages' click";
+    EXPECT_EQ(plat::toolkit::UIConfig::buttonSound->name(), ConstStrings::ButtonClick);
 
     Audio().SetSoundMute(false);
     EXPECT_EQ(plat::toolkit::UIConfig::soundVolume, 1.0f);

@@ -84,6 +84,7 @@ TEST_F(GameRun, BadCommandLinesAndUnavailableOptionsStopWithAMessage) {
         {"--data-dir", "needs a value"},
         {"--autoplay 0", "positive whole number"},
         {"--levels-dir", "needs a value"},
+        {"--pictures-dir", "needs a value"},
         {"--script '/nonexistent/script.txt'", "cannot read script"},
         {"--seed -1", "whole number from 0"},
         {"--seed 12x", "whole number from 0"},
@@ -139,8 +140,8 @@ TEST_F(GameRun, HelpListsEveryOption) {
     const auto r = Run("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* option : {"--headless", "--data-dir", "--content", "--seconds", "--frames", "--script",
-                               "--screenshot-dir", "--autoplay", "--seed", "--editor", "--levels-dir", "--offline",
-                               "--help"})
+                               "--screenshot-dir", "--autoplay", "--seed", "--editor", "--levels-dir", "--pictures-dir",
+                               "--offline", "--help"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

@@ -3,6 +3,7 @@
 #include "support/ui/UITestEnvironment.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/ObjectManager.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/toolkit/GGraph.h"
 #include "ui/framework/UIGoHolder.h"
@@ -40,6 +41,17 @@ TEST_F(UIGoHolderTest, LoadsOneObjectPerPathWrappedIntoTheGraph) {
     EXPECT_TRUE(wrapper->isDisposed());
     EXPECT_FALSE(holder.IsLoaded(uitest::TemplatePath));
     EXPECT_EQ(ObjectManager::Instance().SpawnedCount(), 0u);
+}
+
+// A view's object without a parent stays as long as the view: a scene load does not take it.
+TEST_F(UIGoHolderTest, AnObjectWithoutAParentOutlastsASceneLoad) {
+    plat::engine::SceneManager::RegisterSceneDescription("Next", R"({"objects": []})");
+    const auto object = holder.Load(uitest::TemplatePath, nullptr, &graph, {100, 100, 100});
+    ASSERT_TRUE(object);
+    plat::engine::SceneManager::LoadScene("Next");
+    EXPECT_TRUE(object);
+    EXPECT_TRUE(holder.IsLoaded(uitest::TemplatePath));
+    holder.ReleaseAll();
 }
 
 TEST_F(UIGoHolderTest, AFailedSpawnGivesNoneWithoutParentingOrWrapping) {

@@ -408,6 +408,8 @@ void UiArt::WriteAll(const fs::path& folder) {
         Badge(p, cr, 60, Green);
         p.Tick(8, 8, 44, White);
     });
+    // The language picker's confirm: a plain tick on the green button, which reads in every language.
+    Draw(folder, "tick", 80, 80, [](UiPainter& p, cairo_t*) { p.Tick(4, 4, 72, White); });
 
     // Goods of the shop: a heap of coins and a pair of bulbs.
     Draw(folder, "goods_gold", 300, 300, [](UiPainter& p, cairo_t*) {

@@ -3,6 +3,7 @@
 #include "core/assets/ObjectManager.h"
 #include "core/assets/ResourceManager.h"
 #include "platform/engine/ObjectTemplate.h"
+#include "platform/engine/SceneObject.h"
 
 namespace seekpix {
 
@@ -21,6 +22,10 @@ void UIGoHolder::Place(const ObjectRef& object, plat::engine::Transform* parent,
                        plat::engine::Vector3 scale) {
     auto& transform = object->transform();
     transform.SetParent(parent, false);
+    // Without a parent the object belongs to the view that shows it, not to the scene: views outlast scene
+    // loads (the login view while the main scene loads beneath it, the loading curtain across the switch
+    // it covers, the click layer for the whole run), and their objects must not go with the old scene.
+    if (!parent) plat::engine::SceneObject::DontDestroyOnLoad(*object);
     transform.SetLocalPosition({0, 0, 0});
     transform.SetLocalScale(scale);
     auto wrapper = std::make_shared<plat::toolkit::GoWrapper>(object);

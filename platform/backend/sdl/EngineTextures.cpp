@@ -6,6 +6,15 @@
 #include "platform/toolkit/IAssetSource.h"
 
 namespace plat::sdl {
+namespace {
+
+// Decoded pixels of the texture's whole size (a bundle's texture may hold only its PNG).
+bool HasPixels(const plat::engine::Texture2D& texture) {
+    return texture.width > 0 && texture.height > 0 &&
+           texture.rgba.size() == static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4;
+}
+
+}  // namespace
 
 EngineTextures::~EngineTextures() {
     for (auto& [key, held] : byObject_)
@@ -28,15 +37,21 @@ SDL_Texture* EngineTextures::Of(const std::shared_ptr<const plat::engine::Textur
     if (!texture) return nullptr;
     auto it = byObject_.find(texture.get());
     // The same address may now hold a new texture: only a live owner proves the entry is this one.
-    if (it != byObject_.end() && !it->second.owner.expired()) return it->second.texture;
+    if (it != byObject_.end() && !it->second.owner.expired()) {
+        Held& held = it->second;
+        if (held.revision != texture->revision && held.texture && HasPixels(*texture)) {
+            SDL_UpdateTexture(held.texture, nullptr, texture->rgba.data(), texture->width * 4);
+            held.revision = texture->revision;
+        }
+        return held.texture;
+    }
     if (it != byObject_.end()) {
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
         byObject_.erase(it);
     }
     SDL_Texture* t = nullptr;
     const auto& px = texture->rgba;
-    if (texture->width > 0 && texture->height > 0 &&
-        px.size() == static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4) {
+    if (HasPixels(*texture)) {
         t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width, texture->height);
         if (t) {
             SDL_UpdateTexture(t, nullptr, px.data(), texture->width * 4);
@@ -46,7 +61,7 @@ SDL_Texture* EngineTextures::Of(const std::shared_ptr<const plat::engine::Textur
         auto png = asset->EncodedPng();
         t = FromPng(png.data(), png.size());
     }
-    byObject_[texture.get()] = Held{std::static_pointer_cast<const void>(texture), t};
+    byObject_[texture.get()] = Held{std::static_pointer_cast<const void>(texture), t, texture->revision};
     return t;
 }
 

@@ -13,7 +13,8 @@ namespace plat::sdl {
 // Uploads the engine's and the UI's textures to one renderer on first use and keeps them while their
 // owner does: a texture whose engine object is gone is dropped at the next Sweep, so a released bundle
 // frees its GPU copy too. Textures that cannot be decoded are remembered as missing and not retried every
-// frame.
+// frame. A texture whose pixels were rewritten (its revision moved on: a video's render texture) is uploaded
+// again into the same GPU texture.
 class EngineTextures {
 public:
     explicit EngineTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -31,6 +32,7 @@ private:
     struct Held {
         std::weak_ptr<const void> owner;
         SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
     };
     SDL_Texture* FromPng(const std::uint8_t* data, std::size_t size);
 

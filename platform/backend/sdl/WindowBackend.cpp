@@ -18,7 +18,8 @@ WindowBackend::WindowBackend(std::unique_ptr<FontSet> fonts, plat::toolkit::GRoo
       painter_(window_.Renderer()),
       renderer_(window_.Renderer(), *fonts_),
       uiRoot_(uiRoot),
-      audio_(MixerAudioDevice::Open()) {
+      audio_(MixerAudioDevice::Open()),
+      rumble_(HapticRumble::Open()) {
     if (audio_) plat::engine::AudioOutput::Install(audio_);
     const std::string icon = plat::engine::Application::streamingAssetsPath() + "/" + WindowIconFile;
     if (!window_.SetIcon(icon)) plat::engine::Debug::LogWarning("no window icon: cannot read " + icon);

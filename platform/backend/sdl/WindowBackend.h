@@ -5,6 +5,7 @@
 
 #include "platform/backend/sdl/FontSet.h"
 #include "platform/backend/sdl/FramePacer.h"
+#include "platform/backend/sdl/HapticRumble.h"
 #include "platform/backend/sdl/FrameRenderer.h"
 #include "platform/backend/sdl/MixerAudioDevice.h"
 #include "platform/backend/sdl/Painter.h"
@@ -26,7 +27,8 @@ struct WindowRunLimits {
 // pause on minimise, quit on close), keeps the engine's screen and the UI root at the window's canvas size, keeps
 // the desktop's screen saver off while the game asks the screen never to sleep, runs the engine's frames on the
 // real clock at the target frame rate, draws each frame and presents it. Sound goes to the mixer when there is
-// an audio device. Screenshots save the window's canvas. The window's icon is WindowIconFile of the
+// an audio device; the engine's vibration rumbles the first haptic device SDL reports, when there is one.
+// Screenshots save the window's canvas. The window's icon is WindowIconFile of the
 // streaming-assets folder, which the content build makes.
 class WindowBackend {
 public:
@@ -53,6 +55,7 @@ private:
     FrameRenderer renderer_;
     plat::toolkit::GRoot* uiRoot_;
     std::shared_ptr<MixerAudioDevice> audio_;
+    std::unique_ptr<HapticRumble> rumble_;
     FramePacer pacer_;
     int renderHook_ = 0;
     int inputHook_ = 0;

@@ -1,23 +1,33 @@
 #include "platform/services/gallery/GalleryService.h"
 
-#include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/engine/Debug.h"
 #include "platform/services/ServiceDispatcher.h"
+#include "platform/services/gallery/XdgUserDirs.h"
 
 namespace plat::services {
 namespace {
 
-std::optional<std::filesystem::path>& Override() {
-    static std::optional<std::filesystem::path> folder;
+namespace fs = std::filesystem;
+
+constexpr mode_t PictureMode = 0644;  // a picture in the user's own folder is for the user's other programs too
+constexpr std::uint8_t PngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+std::optional<fs::path>& Override() {
+    static std::optional<fs::path> folder;
     return folder;
 }
 
-// ".png" or ".jpg" by the file's signature; none for anything else.
-std::optional<std::string> ExtensionOf(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') return ".png";
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return ".jpg";
-    return std::nullopt;
+bool IsPng(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() > sizeof PngSignature && std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) == 0;
 }
 
 bool IsPlainName(const std::string& name) {
@@ -25,48 +35,128 @@ bool IsPlainName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
-bool Write(const std::vector<std::uint8_t>& bytes, const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    if (ec) return false;
-    const auto temporary = path.parent_path() / ("." + path.filename().string() + ".part");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) {
-            std::filesystem::remove(temporary, ec);
+// Closes the descriptor on every path out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, reporting the error a full disk may give only here.
+    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+private:
+    int fd_;
+};
+
+// The whole picture, flushed to the disk: a full disk shows as a failed write or a failed flush.
+bool WriteWhole(int fd, const std::vector<std::uint8_t>& bytes) {
+    const std::uint8_t* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
             return false;
         }
+        data += n;
+        left -= static_cast<std::size_t>(n);
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
+    return ::fsync(fd) == 0;
+}
+
+// <name>.png for the first, <name>-<n>.png after it.
+fs::path NumberedName(const fs::path& folder, const std::string& name, int n) {
+    std::string file = name;
+    if (n > 1) file.append("-").append(std::to_string(n));
+    return folder / (file + GalleryService::PictureExtension);
+}
+
+// Writes straight into a new file of that name, made only if no file has it: for folders on file systems
+// without hard links, where the temporary file cannot be given its name without a chance of replacing one.
+// EEXIST in errno when the name is taken.
+bool WriteExclusively(const fs::path& path, const std::vector<std::uint8_t>& png) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PictureMode));
+    if (fd.get() < 0) return false;
+    if (WriteWhole(fd.get(), png) && fd.Close()) return true;
+    const int error = errno;
+    ::unlink(path.c_str());
+    errno = error == EEXIST ? EIO : error;
+    return false;
 }
 
 }  // namespace
 
-std::filesystem::path GalleryService::PicturesFolder() {
+fs::path GalleryService::PicturesFolder() {
     if (Override()) return *Override();
-    const char* xdg = std::getenv("XDG_PICTURES_DIR");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return xdg;
+    if (auto folder = XdgUserDirs::FindForUser(XdgUserDirs::PicturesKey)) return *folder;
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / "Pictures";
+    return fs::path(home && *home ? home : ".") / "Pictures";
 }
 
-void GalleryService::SetPicturesFolder(std::optional<std::filesystem::path> folder) { Override() = std::move(folder); }
+void GalleryService::SetPicturesFolder(std::optional<fs::path> folder) { Override() = std::move(folder); }
 
-void GalleryService::SaveImage(std::vector<std::uint8_t> encodedImage, const std::string& album,
-                               const std::string& fileName, Callback done) {
-    bool ok = false;
-    std::string where;
-    if (const auto extension = ExtensionOf(encodedImage); extension && IsPlainName(album) && IsPlainName(fileName)) {
-        const auto path = PicturesFolder() / album / (fileName + *extension);
-        ok = Write(encodedImage, path);
-        if (ok) where = path.string();
+std::optional<fs::path> GalleryService::WritePicture(const std::vector<std::uint8_t>& png, const fs::path& folder,
+                                                     const std::string& name) {
+    if (!IsPng(png) || !IsPlainName(name)) {
+        errno = EINVAL;
+        return std::nullopt;
     }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        errno = ec.value();
+        return std::nullopt;
+    }
+
+    std::string temporary = (folder / ("." + name + ".XXXXXX")).string();
+    Descriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0) return std::nullopt;
+    const bool written = ::fchmod(fd.get(), PictureMode) == 0 && WriteWhole(fd.get(), png) && fd.Close();
+    std::optional<fs::path> saved;
+    bool linksWork = true;
+    for (int n = 1; written && !saved && n <= MaxNumberedNames; ++n) {
+        const fs::path candidate = NumberedName(folder, name, n);
+        if (linksWork) {
+            // A hard link takes the name only when no file has it, so nothing is ever replaced.
+            if (::link(temporary.c_str(), candidate.c_str()) == 0) {
+                saved = candidate;
+                break;
+            }
+            if (errno == EEXIST) continue;
+            if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS) break;
+            // No hard links on this file system: the picture is written again, straight under its name.
+            linksWork = false;
+        }
+        if (WriteExclusively(candidate, png)) saved = candidate;
+        else if (errno != EEXIST) break;
+    }
+    const int error = saved ? 0 : (errno != 0 ? errno : EEXIST);
+    ::unlink(temporary.c_str());
+    if (!saved) {
+        errno = error;
+        return std::nullopt;
+    }
+    // The new name itself made durable; failing here loses nothing, so it is not an error.
+    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() >= 0) ::fsync(directory.get());
+    return saved;
+}
+
+void GalleryService::SaveImage(std::vector<std::uint8_t> png, const std::string& album, const std::string& name,
+                               Callback done) {
+    const fs::path folder = PicturesFolder() / album;
+    errno = EINVAL;
+    const std::optional<fs::path> saved = IsPlainName(album) ? WritePicture(png, folder, name) : std::nullopt;
+    if (!saved)
+        plat::engine::Debug::LogWarning("gallery: cannot save " + name + PictureExtension + " into " + folder.string() +
+                                        ": " + std::strerror(errno));
     ServiceDispatcher::Attach();
-    ServiceDispatcher::Post([done = std::move(done), ok, where] {
-        if (done) done(ok, where);
+    ServiceDispatcher::Post([done = std::move(done), saved] {
+        if (done) done(saved.has_value(), saved ? saved->string() : std::string());
     });
 }
 

@@ -1,9 +1,15 @@
 #pragma once
-// Stand-in of the phone's picture gallery: a picture handed over is written into an album folder of the
-// user's pictures folder ($XDG_PICTURES_DIR, else ~/Pictures), as the file it is (PNG or JPEG, its extension
-// taken from its bytes), by a temporary file and a rename, so that a half-written picture never shows. The
-// answer (success, the picture's path) comes on the main thread at the next frame. The album and file names
-// are the caller's fixed texts; names with a path in them are refused.
+// Stand-in of the phone's picture gallery on the desktop: a PNG handed over is written into an album folder
+// of the user's pictures folder (the one user-dirs.dirs names, else ~/Pictures) as <name>.png, or
+// <name>-2.png, <name>-3.png ... when the name is taken: a file already there is never replaced. The picture
+// is written whole under a temporary name first and only then given its name, so a half-written picture
+// never shows in the album and a failed write (a folder that cannot be written, a full disk) leaves nothing
+// behind. The answer (success and the picture's path, or failure and an empty path) comes on the main thread
+// at the next frame.
+//
+// The write itself happens at once on the caller's thread: a picture is a few megabytes, and a headless run
+// then answers at the same frame every time. The album and the name are the caller's fixed texts; a name
+// with a path in it is refused.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,13 +23,23 @@ class GalleryService {
 public:
     using Callback = std::function<void(bool success, const std::string& path)>;
 
-    static void SaveImage(std::vector<std::uint8_t> encodedImage, const std::string& album,
-                          const std::string& fileName, Callback done);
+    static constexpr const char* PictureExtension = ".png";
+    // Past this many pictures of one name the album counts as full: a save fails rather than search on.
+    static constexpr int MaxNumberedNames = 10000;
+
+    static void SaveImage(std::vector<std::uint8_t> png, const std::string& album, const std::string& name,
+                          Callback done);
 
     // The pictures folder albums go into.
     static std::filesystem::path PicturesFolder();
-    // Tests and headless runs keep the pictures out of the user's folder; nullopt returns to it.
+    // Replaces the pictures folder (--pictures-dir, tests, headless runs); nullopt returns to the user's.
     static void SetPicturesFolder(std::optional<std::filesystem::path> folder);
+
+    // Writes the picture into the folder under the first free name and returns its path; none when it cannot
+    // be written. What SaveImage does before it answers.
+    static std::optional<std::filesystem::path> WritePicture(const std::vector<std::uint8_t>& png,
+                                                             const std::filesystem::path& folder,
+                                                             const std::string& name);
 };
 
 }  // namespace plat::services

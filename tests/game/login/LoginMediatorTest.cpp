@@ -9,6 +9,7 @@
 #include "game/GameUITest.h"
 #include "game/login/LoginMediator.h"
 #include "game/login/LoginViewFacade.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/mvc/Facade.h"
 #include "platform/skeleton/SkeletonComponent.h"
 
@@ -100,6 +101,16 @@ TEST_F(LoginMediatorTest, ATapOpensTheLanguagePickerAndTheSceneSwitchStillComes)
     // The time-out went with the view: the main view waits for the story's end.
     Step(12);
     EXPECT_EQ(events->log.size(), 3u);
+}
+
+TEST_F(LoginMediatorTest, TheIntrosStayWhenTheMainSceneLoadsBeneath) {
+    Build();
+    const auto login = Login();
+    plat::engine::SceneManager::RegisterSceneDescription("IntroTestScene", "{}");
+    plat::engine::SceneManager::LoadScene("IntroTestScene");
+    Step(0.1);
+    EXPECT_TRUE(login->IntroObjectA());
+    EXPECT_TRUE(login->IntroObjectB());
 }
 
 TEST_F(LoginMediatorTest, ASecondBuildKeepsTheScreenThatStands) {

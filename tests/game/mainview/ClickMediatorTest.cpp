@@ -9,6 +9,7 @@
 #include "game/GameUITest.h"
 #include "game/mainview/ClickMediator.h"
 #include "game/mainview/GoldFlyManager.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/mvc/Facade.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "ui/helpers/AppConstants.h"
@@ -77,6 +78,11 @@ TEST_F(ClickMediatorTest, EveryTapShowsTheTapEffectWhereItLandsButTheOneAfterAMi
     Tap(800, 1500);
     EXPECT_EQ(effect->transform().localPosition().x, 800);
     EXPECT_EQ(click->TapEffect(), effect) << "one effect object serves every tap";
+    // The layer lasts the app's life, its effects every scene load.
+    plat::engine::SceneManager::RegisterSceneDescription("TapTestScene", "{}");
+    plat::engine::SceneManager::LoadScene("TapTestScene");
+    Step(0.1);
+    EXPECT_TRUE(effect);
 }
 
 TEST_F(ClickMediatorTest, TheGuideHandStaysThroughTapsUntilItsGestureHasRunOnce) {

@@ -8,6 +8,7 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Handheld.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
@@ -60,6 +61,24 @@ TEST(Screen, SafeAreaFollowsTheScreenUntilSet) {
     Screen::SetSize(1080, 2400);
     EXPECT_EQ(Screen::safeArea(), (Rect{0, 96, 1080, 2244}));
     Screen::Reset();
+}
+
+TEST(Handheld, EveryVibrationIsCountedAndDrivesTheInstalledDeviceWhichMayFail) {
+    Handheld::Reset();
+    Handheld::Vibrate();
+    int felt = 0;
+    Handheld::SetVibrator([&] {
+        ++felt;
+        if (felt == 2) throw std::runtime_error("the device went away");
+    });
+    Handheld::Vibrate();
+    Handheld::Vibrate();
+    Handheld::Vibrate();
+    Handheld::SetVibrator(nullptr);
+    Handheld::Vibrate();
+    EXPECT_EQ(Handheld::vibrationCount(), 5);
+    EXPECT_EQ(felt, 3);
+    Handheld::Reset();
 }
 
 TEST_F(Prefs, ValuesSurviveASaveAndReloadKeepingTheirKinds) {

@@ -292,6 +292,27 @@ TEST_F(FrameRendererTest, ParticlesDrawAsSoftDotsInTheSceneAndInAHostGraph) {
     EXPECT_LT(capture_->Canvas().PixelAt(240, 1560).r, 60) << "a hosted emitter was also drawn through the camera";
 }
 
+// A render texture's pixels are rewritten in place (a video's frames): a raised revision draws the new ones.
+TEST_F(FrameRendererTest, ATextureWhosePixelsAreRewrittenDrawsTheNewPixelsOnceItsRevisionRises) {
+    auto frame = std::make_shared<Texture2D>();
+    frame->width = frame->height = 4;
+    auto paint = [&](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        frame->rgba.clear();
+        for (int i = 0; i < 16; ++i) frame->rgba.insert(frame->rgba.end(), {r, g, b, 255});
+    };
+    paint(255, 0, 0);
+    auto loader = Add<tk::GLoader>(100, 100, 200, 200);
+    loader->SetTexture(tk::TextureRef::FromTexture(frame, "video"));
+    loader->fill = tk::FillType::ScaleFree;
+    capture_->Render();
+    EXPECT_GT(capture_->Canvas().PixelAt(200, 200).r, 250);
+    paint(0, 0, 255);
+    ++frame->revision;
+    capture_->Render();
+    EXPECT_LT(capture_->Canvas().PixelAt(200, 200).r, 5);
+    EXPECT_GT(capture_->Canvas().PixelAt(200, 200).b, 250);
+}
+
 TEST_F(FrameRendererTest, CaptureHookWritesTheFrameAsPng) {
     BuildScene();
     ASSERT_TRUE(ScreenCapture::HasCaptureHook());
