@@ -8,6 +8,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/NamedTargets.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
@@ -136,16 +137,40 @@ bool AutoPlayer::Run() {
         if (!level) return Fail(reason);
         LevelStats stats;
         const double start = plat::engine::Time::time();
+        if (!Tell(Moment::LevelShown, *level)) return false;
         if (!PlayLevel(*level, stats))
             return Fail(fmt::format("level {} (counter {}): {}", level->levelNumber, counter, failure_));
-        std::printf("autoplay: level %d (counter %d): %.1f s, %d taps, %d misses, %d hints\n", level->levelNumber,
-                    counter, plat::engine::Time::time() - start, stats.taps, stats.misses, stats.hints);
-        std::fflush(stdout);
+        Say(fmt::format("level {} (counter {}): {:.1f} s, {} taps, {} misses, {} hints", level->levelNumber, counter,
+                        plat::engine::Time::time() - start, stats.taps, stats.misses, stats.hints));
+        if (!Tell(Moment::FinishShown, *level)) return false;
+        const bool last = played + 1 == options_.levels;
+        // The lines below each say that a saving moment has passed: the level counter saved is counter + 1.
+        if (!last && Chance(BackgroundChance)) {
+            VisitBackground();
+            Say(fmt::format("to the background and back after counter {}", counter));
+        }
         bool wentHome = false;
-        if (!LeaveFinishScreen(played + 1 == options_.levels, wentHome))
+        if (!LeaveFinishScreen(last, wentHome))
             return Fail(fmt::format("after level {} (counter {}): {}", level->levelNumber, counter, failure_));
+        if (wentHome) {
+            Say(fmt::format("home after counter {}", counter));
+        }
     }
     return true;
+}
+
+void AutoPlayer::Say(const std::string& line) {
+    if (!options_.lines) return;
+    std::fprintf(options_.lines, "autoplay: %s\n", line.c_str());
+    // A run may be killed at any moment: a line printed is a line kept.
+    std::fflush(options_.lines);
+}
+
+bool AutoPlayer::Tell(Moment moment, const AutoplayLevel& level) {
+    if (!options_.watcher) return true;
+    std::string reason;
+    if (options_.watcher(moment, level, reason)) return true;
+    return Fail(reason);
 }
 
 bool AutoPlayer::EnterFirstLevel() {
@@ -256,17 +281,25 @@ bool AutoPlayer::LeaveLifeOver(bool& retried) {
     return true;
 }
 
+void AutoPlayer::VisitBackground() {
+    plat::engine::Engine::SetPaused(true);
+    Pause(BackgroundSeconds);
+    plat::engine::Engine::SetPaused(false);
+    backend_.StepFrame();
+}
+
 bool AutoPlayer::LeaveFinishScreen(bool last, bool& wentHome) {
-    if (last) {
+    if (last && options_.ending == Options::Ending::Quit) {
         // The coins are credited; the run ends here, and the game saves as it quits.
         plat::engine::Application::Quit();
         backend_.StepFrame();
         return true;
     }
-    wentHome = Chance(HomeChance);
+    wentHome = last || Chance(HomeChance);
     if (!TapNamed(wentHome ? HomeButton : NextButton)) return false;
     if (wentHome) {
         if (!WaitFor([this] { return IsTappable(PlayButton); }, "the main screen after going home")) return false;
+        if (last) return true;
         if (!TapNamed(PlayButton)) return false;
     }
     return WaitFor([this] { return HudReady(); }, "the next level's screen");

@@ -3,13 +3,15 @@
 // through the start screens, each item of each level tapped where the placement file puts it, the finish
 // screen's coins waited for, and on to the next level. With a seed it also plays like a person: it sometimes
 // misses inside the picture (and so loses hearts, then revives or retries through the popup), uses a hint,
-// and goes home from the finish screen instead of on, coming back through the play button; interstitials
-// are watched and closed whenever they show.
+// goes home from the finish screen instead of on, coming back through the play button, and sends the app to
+// the background and back between levels; interstitials are watched and closed whenever they show.
 //
 // It acts only through real pointer events of the headless backend and sees the game only as a player and
 // the content do: the UI's objects by name (visible, touchable, selected), what the scene draws where, the
-// level table and the placement files. One line per level goes to the standard output.
+// level table and the placement files. One line per level goes to the standard output, and one after each
+// trip home or to the background (both moments when the game saves).
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,10 +27,21 @@ namespace seekpix::app {
 
 class AutoPlayer {
 public:
+    // The moments a watcher hears of, each once per level played: the level's screen is up with its items
+    // to find, and its finish screen has settled with the level's gold credited.
+    enum class Moment { LevelShown, FinishShown };
+    // A watcher that returns false stops the run there, failing with its reason.
+    using Watcher = std::function<bool(Moment, const AutoplayLevel&, std::string& reason)>;
+
     struct Options {
         int levels = 1;
         std::optional<std::uint64_t> seed;
         std::string dataDir;
+        Watcher watcher;
+        // After the last level the game quits, or the player goes home and the run ends on the main screen.
+        enum class Ending { Quit, Home } ending = Ending::Quit;
+        // Where the lines on each level and saving moment go; none: nowhere.
+        std::FILE* lines = stdout;
     };
 
     // How long a player would wait for any one thing before calling the game stuck (game seconds).
@@ -40,6 +53,10 @@ public:
     static constexpr double MissChance = 0.25;
     static constexpr double HintChance = 0.15;
     static constexpr double HomeChance = 0.3;
+    // With a seed: the chance, on a finish screen before the last, of sending the app to the background and
+    // back, as a player who answers the phone (the game saves on the way out), and how long it stays there.
+    static constexpr double BackgroundChance = 0.4;
+    static constexpr double BackgroundSeconds = 4;
 
     AutoPlayer(plat::headless::HeadlessBackend& backend, Options options);
 
@@ -55,6 +72,8 @@ private:
         int hints = 0;
     };
 
+    bool Tell(Moment moment, const AutoplayLevel& level);
+    void Say(const std::string& line);
     bool EnterFirstLevel();
     bool PlayLevel(const AutoplayLevel& level, LevelStats& stats);
     bool FindItems(const AutoplayLevel& level, LevelStats& stats);
@@ -64,6 +83,7 @@ private:
     // Out of hearts: revive or retry; retried tells the caller to find every item again.
     bool LeaveLifeOver(bool& retried);
     bool LeaveFinishScreen(bool last, bool& wentHome);
+    void VisitBackground();
 
     // Steps frames until the condition holds, closing any ad that can be closed meanwhile; false with a
     // failure naming what did not happen.

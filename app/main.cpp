@@ -1,6 +1,7 @@
 // seekpix: the game's executable. It reads the command line, sets up the engine's folders, loads the
 // first scene with the game's start-up component on it, and runs frames until a limit, the end of a
 // script, a quit request or a signal.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "app/EditorStartup.h"
 #include "app/GameStartup.h"
 #include "app/ScriptGameSteps.h"
+#include "app/Tour.h"
 #include "core/assets/BundlePathConfig.h"
 #include "core/events/EventSignatureAudit.h"
 #include "core/paths/LevelsFolder.h"
@@ -51,6 +53,12 @@ using seekpix::app::GameStartup;
 constexpr int ExitClean = 0;
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
+
+// A seeded headless run starts its clock here, on UTC, so that the wall-clock times it keeps (the ad counters'
+// day stamp, the times in the log and the analytics files) repeat with the seed, whenever and wherever it runs.
+// A Monday morning: the run keeps well clear of a day's end unless it plays for hours.
+constexpr std::chrono::sys_seconds SeededRunStart{std::chrono::sys_days{std::chrono::year{2026} / 3 / 2} +
+                                                  std::chrono::hours{9}};
 
 volatile std::sig_atomic_t stopRequested = 0;
 extern "C" void OnStopSignal(int) { stopRequested = 1; }
@@ -115,20 +123,41 @@ void RunInWindow(const CommandLineOptions& options) {
     backend.Run({options.seconds, options.frames});
 }
 
+// A headless run that nothing would end (no limit, script, autoplay or editor) plays the short tour instead.
+bool PlaysTour(const CommandLineOptions& options, bool headless) {
+    return headless && !options.seconds && !options.frames && !options.scriptFile && !options.autoplayLevels &&
+           !options.editor;
+}
+
+// A fresh folder for the tour, so that it never touches the player's saves.
+std::filesystem::path MakeTourFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern =
+        (tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path()) / "seekpix-tour-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw IOException("cannot make a folder for the tour from " + pattern);
+    return pattern;
+}
+
 // No window: a virtual clock, scripted input, and screenshots rendered offscreen at the design size.
-bool RunHeadless(const CommandLineOptions& options, const std::filesystem::path& dataDir,
+bool RunHeadless(const CommandLineOptions& options, bool tour, const std::filesystem::path& dataDir,
                  const std::filesystem::path& screenshots) {
     std::optional<plat::headless::HeadlessScript> script;
     if (options.scriptFile) script = plat::headless::HeadlessScript::Load(*options.scriptFile);
 
-    plat::headless::HeadlessBackend backend;
+    plat::headless::HeadlessBackend backend =
+        options.seed ? plat::headless::HeadlessBackend(SeededRunStart, 0) : plat::headless::HeadlessBackend();
     seekpix::app::ScriptGameSteps::Install(backend);
     plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
     LoadFirstScene(options);
 
     const plat::headless::HeadlessRunLimits limits{options.seconds, options.frames};
     bool ok = true;
-    if (options.autoplayLevels) {
+    if (tour) {
+        seekpix::app::Tour guide(backend, {screenshots, dataDir.string(), options.seed});
+        ok = guide.Run();
+        if (ok) std::printf("seekpix: the tour is over: %d screenshots in %s\n", guide.Screenshots(), screenshots.c_str());
+        else std::fprintf(stderr, "seekpix: tour: %s\n", guide.Failure().c_str());
+    } else if (options.autoplayLevels) {
         seekpix::app::AutoPlayer player(backend, {*options.autoplayLevels, options.seed, dataDir.string()});
         ok = player.Run();
         if (!ok) std::fprintf(stderr, "seekpix: autoplay: %s\n", player.Failure().c_str());
@@ -151,10 +180,19 @@ int Run(const CommandLineOptions& options) {
         headless = true;
     }
 
-    const std::filesystem::path dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : DefaultDataDir();
+    const bool tour = PlaysTour(options, headless);
+    const std::filesystem::path tourFolder = tour && !options.dataDir ? MakeTourFolder() : std::filesystem::path();
+    const std::filesystem::path dataDir = options.dataDir    ? std::filesystem::path(*options.dataDir)
+                                          : tour             ? tourFolder / "data"
+                                                             : DefaultDataDir();
     const std::filesystem::path content = options.contentDir ? *options.contentDir : SEEKPIX_STREAMING_ASSETS_DIR;
-    const std::filesystem::path screenshots =
-        options.screenshotDir ? std::filesystem::path(*options.screenshotDir) : dataDir / "screenshots";
+    const std::filesystem::path screenshots = options.screenshotDir ? std::filesystem::path(*options.screenshotDir)
+                                              : tourFolder.empty()  ? dataDir / "screenshots"
+                                                                    : tourFolder / "screenshots";
+    if (tour)
+        std::printf("seekpix: nothing to stop this run, so it plays a short tour in the data folder %s; "
+                    "screenshots go to %s\n",
+                    dataDir.c_str(), screenshots.c_str());
     // The data folder is the app's private storage: folders it makes are the player's alone.
     try {
         PrivateStorage::CreateFolders(dataDir.string());
@@ -163,7 +201,8 @@ int Run(const CommandLineOptions& options) {
     }
     CheckContentFolder(content);
 
-    Debug::SetConsoleEcho(true);
+    // The tour's lines are its steps; what the game logs meanwhile stays in the log files.
+    Debug::SetConsoleEcho(!tour);
     Application::SetPersistentDataPath(dataDir.string());
     Application::SetStreamingAssetsPath(content.string());
     if (options.offline) Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
@@ -178,7 +217,7 @@ int Run(const CommandLineOptions& options) {
     else if (headless) plat::services::GalleryService::SetPicturesFolder(dataDir / "Pictures");
     bool ok = true;
     if (headless) {
-        ok = RunHeadless(options, dataDir, screenshots);
+        ok = RunHeadless(options, tour, dataDir, screenshots);
     } else {
         RunInWindow(options);
     }

@@ -74,15 +74,12 @@ Game& TheGame() {
         auto launcher = plat::engine::SceneObject::Find(seekpix::app::GameStartup::LauncherObjectName);
         if (!launcher) std::abort();
         seekpix::app::GameStartup::AttachStartupComponent(*launcher);
-        // The login screen loads the main scene beneath itself; the main view's play button then sends its two
-        // events.
-        g->backend->Advance(1);
+        // Through the login screen's time-out into the main view, then the play button's two events.
+        g->backend->Advance(13);
         if (const auto failure = seekpix::app::GameStartup::StartupFailure()) {
             std::fprintf(stderr, "the game did not start: %s\n", failure->c_str());
             std::abort();
         }
-        EventCenter::Broadcast(EventId::SwitchScene_SwitchToMainScene);
-        g->backend->Advance(2);
         EventCenter::Broadcast(EventId::Game_Start2Game);
         EventCenter::Broadcast<seekpix::LoadingType>(EventId::Loading_BuildLoadingMediator, seekpix::LoadingType::Main2Game);
         for (int frame = 0; frame < 60 * 30 && !InLevel(); ++frame) g->backend->StepFrame();
@@ -140,6 +137,9 @@ void BM_TapToFind(benchmark::State& state) {
     auto& scene = seekpix::LevelSceneManager::Instance();
     const auto level = scene.Level;
     if (!level || level->Items.size() < 2) std::abort();
+    // Every item back, whatever an earlier run of this benchmark found.
+    EventCenter::Broadcast(EventId::Game_RetryLevel);
+    game.backend->Advance(1);
     double measured = 0;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -158,7 +158,9 @@ void BM_TapToFind(benchmark::State& state) {
         measured += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         state.PauseTiming();
         if (level->FoundIds.size() != found + 1) {
-            std::fprintf(stderr, "a tap on an item did not find it\n");
+            std::fprintf(stderr, "a tap on item %zu at (%.0f, %.0f) did not find it: %zu found, input %d, hearts %d\n",
+                         next - 1, topLeft.x, topLeft.y, level->FoundIds.size(), scene.InputEnabled, level->Hearts);
+
             std::abort();
         }
         game.backend->PointerUp(topLeft);

@@ -88,7 +88,6 @@ void GameMediator::DisposeView() {
     if (effectHolder_) effectHolder_->ReleaseAll();
     effectHolder_.reset();
     goldCounter_->Dispose();
-    GameUtil::DisposeViews(itemViews_, false);
 }
 
 void GameMediator::BindButtons() {

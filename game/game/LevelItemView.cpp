@@ -32,12 +32,16 @@ void LevelItemView::SetFound(bool found) {
 void LevelItemView::Slide(std::function<void()> callback) {
     if (!item_ || !item_->MovePending || !icon_) return;
     std::shared_ptr<LevelItem> item = item_;
-    plat::toolkit::GTween::Kill(icon_.get());
-    icon_->TweenMove({static_cast<float>(item->Slot) * SlotWidth, 0}, SlideSeconds)
-        .OnComplete([item, callback = std::move(callback)](plat::toolkit::GTweener&) {
-            if (callback) callback();
-            item->MovePending = false;
-        });
+    // A slide still under way gives way to the new one (found quickly after another find). Only this view's
+    // own slide is stopped: asking the tween engine for every tween of the icon costs a pass over all of its
+    // slots, five times per find.
+    if (const auto running = slide_.lock(); running && running->active()) running->Kill();
+    auto& tween = icon_->TweenMove({static_cast<float>(item->Slot) * SlotWidth, 0}, SlideSeconds)
+                      .OnComplete([item, callback = std::move(callback)](plat::toolkit::GTweener&) {
+                          if (callback) callback();
+                          item->MovePending = false;
+                      });
+    slide_ = tween.weak_from_this();
 }
 
 }  // namespace seekpix

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/game/LevelItem.h"
+#include "platform/toolkit/GTweener.h"
 #include "ui/bindings/game/LevelItemIconCom.h"
 #include "ui/framework/BaseViewCom.h"
 
@@ -42,6 +43,7 @@ private:
     std::int32_t itemId_ = 0;
     bool isFound_ = false;
     bool slotChanged_ = false;  // only an uncalled slot setter wrote it
+    std::weak_ptr<plat::toolkit::GTweener> slide_;
 };
 
 }  // namespace seekpix

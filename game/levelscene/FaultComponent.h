@@ -22,7 +22,10 @@ public:
     // Objects of items are named this followed by the item id.
     static constexpr const char* ObjectNamePrefix = "FaultItem_";
 
+private:
     std::shared_ptr<LevelItem> _data;
+
+public:
     std::int32_t ItemId = 0;
 
 private:
@@ -38,6 +41,7 @@ public:
     // Tap area and sprite together: an inactive item is neither seen nor hit.
     void SetActive(bool active);
     bool IsActive() const;
+    const std::shared_ptr<LevelItem>& Data() const { return _data; }
     // Kept with the class; the level scene applies through SetData.
     void TryApply();
 

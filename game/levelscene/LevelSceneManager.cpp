@@ -154,11 +154,15 @@ void LevelSceneManager::OnUpdateNewLevelInfo() {
 }
 
 void LevelSceneManager::Update() {
-    if (!InputEnabled || plat::toolkit::Stage::inst().isTouchOnUI()) return;
-    if (plat::engine::Input::GetMouseButtonDown(0)) {
+    if (!InputEnabled) return;
+    const bool down = plat::engine::Input::GetMouseButtonDown(0);
+    // The UI's hit test only matters in a frame where the pointer went down or up: asked only then.
+    if (!down && !plat::engine::Input::GetMouseButtonUp(0)) return;
+    if (plat::toolkit::Stage::inst().isTouchOnUI()) return;
+    if (down) {
         pressed_ = true;
         HandleTap();
-    } else if (plat::engine::Input::GetMouseButtonUp(0)) {
+    } else {
         pressed_ = false;
     }
 }

@@ -8,6 +8,7 @@
 #include "game/mainview/MainViewFaced.h"
 #include "game/prompt/GeneralPromptFacade.h"
 #include "game/setting/SettingFacade.h"
+#include "game/story/StroyFacade.h"
 
 namespace seekpix {
 namespace {
@@ -36,7 +37,7 @@ const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
         {"ShopFacade", nullptr},  // the shop: registered here once it is built
         {LoadingFacade::NAME, Make<LoadingFacade>},
         {GameFacade::NAME, Make<GameFacade>},
-        {"StroyFacade", nullptr},  // the story: registered here once it is built
+        {StroyFacade::NAME, Make<StroyFacade>},
     };
     return slots;
 }

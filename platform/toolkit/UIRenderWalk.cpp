@@ -22,11 +22,13 @@ void WalkChildren(const GComponent& parent, const engine::Affine2D& parentTransf
         node.depth = depth;
         visit(node);
         if (const auto* component = dynamic_cast<const GComponent*>(child.get())) {
-            std::optional<engine::Rect> clip = parentClip;
-            if (component->clipsChildren()) {
-                const engine::Rect own = node.transform.Bounds(component->width(), component->height());
-                clip = clip ? Intersection(*clip, own) : own;
+            if (!component->clipsChildren()) {
+                WalkChildren(*component, node.transform, node.alpha, parentClip, depth + 1, visit);
+                continue;
             }
+            // Built in one expression: an optimised build (-O3) otherwise warns of an uninitialised copy.
+            const engine::Rect own = node.transform.Bounds(component->width(), component->height());
+            const std::optional<engine::Rect> clip{parentClip ? Intersection(*parentClip, own) : own};
             WalkChildren(*component, node.transform, node.alpha, clip, depth + 1, visit);
         }
     }

@@ -3,12 +3,32 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "integration/GameRun.h"
 
 using gametest::GameRun;
 namespace fs = std::filesystem;
+
+namespace {
+
+// The width and height a PNG file's header gives; (0, 0) when it is no PNG file.
+std::pair<int, int> PngSize(const fs::path& path) {
+    std::ifstream png(path, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!png.read(reinterpret_cast<char*>(header), sizeof header) || std::string(header + 1, header + 4) != "PNG")
+        return {0, 0};
+    const auto be32 = [&](int at) {
+        return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return {be32(16), be32(20)};
+}
+
+}  // namespace
 
 TEST_F(GameRun, HeadlessRunForTwoSecondsStopsCleanly) {
     const auto r = Run("--headless --seconds 2 " + Common());
@@ -22,6 +42,36 @@ TEST_F(GameRun, WithoutADisplayItRunsHeadlessAndSaysSo) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("stopped after 5 frames"), std::string::npos) << r.output;
+}
+
+// Started where there is no display, with nothing that would end the run, the game plays its short tour in a
+// fresh folder of its own, never the player's data folder: one line and one screenshot per screen, in order,
+// and three levels' progress in the tour's saves.
+TEST_F(GameRun, WithoutADisplayOrALimitItPlaysTheShortTourInAFolderOfItsOwn) {
+    const auto r = Run(Content(), "TMPDIR='" + folder.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
+    const std::vector<std::string> screens = {"login", "main", "level-1", "finish-1", "level-2",
+                                              "finish-2", "level-3", "finish-3", "home"};
+    std::vector<fs::path> shots;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("tour: ", 0) == 0) shots.emplace_back(line.substr(line.rfind(": ") + 2));
+    ASSERT_EQ(shots.size(), screens.size()) << r.output;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const std::string name = shots[i].filename().string();
+        EXPECT_NE(name.find(screens[i]), std::string::npos) << "step " << i + 1 << ": " << name;
+        EXPECT_EQ(PngSize(shots[i]), std::make_pair(1080, 1920)) << shots[i];
+        EXPECT_EQ(shots[i].parent_path(), shots[0].parent_path()) << "one folder holds them all";
+    }
+    EXPECT_NE(r.output.find(shots[0].parent_path().string()), std::string::npos) << "the folder is named";
+
+    EXPECT_FALSE(fs::exists(folder / ".local" / "share" / "Seekpix")) << "the player's data folder is left alone";
+    const fs::path tourFolder = shots[0].parent_path().parent_path();
+    EXPECT_EQ(tourFolder.parent_path(), folder) << "a fresh folder in the temporary folder";
+    std::ifstream saved(tourFolder / "data" / "UserData" / "MainViewData.json");
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"LevelCounter\":4"), std::string::npos) << text;
 }
 
 TEST_F(GameRun, DefaultDataFolderFollowsTheXdgRules) {
@@ -49,16 +99,7 @@ TEST_F(GameRun, ScriptsRunToTheirEndOrQuitAndAFailedScreenshotFailsTheRun) {
     r = Run("--script '" + WriteScript("screenshot first\n").string() + "' --screenshot-dir '" +
             (folder / "shots").string() + "' " + Common());
     EXPECT_EQ(r.status, 0) << r.output;
-    std::ifstream png(folder / "shots" / "first.png", std::ios::binary);
-    char header[24] = {};
-    ASSERT_TRUE(png.read(header, sizeof header)) << r.output;
-    EXPECT_EQ(std::string(header + 1, 3), "PNG");
-    const auto be32 = [&](int at) {
-        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
-               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
-    };
-    EXPECT_EQ(be32(16), 1080);
-    EXPECT_EQ(be32(20), 1920);
+    EXPECT_EQ(PngSize(folder / "shots" / "first.png"), std::make_pair(1080, 1920)) << r.output;
 
     // A screenshot that cannot be written fails the run, and the run says so.
     { std::ofstream blocker(folder / "not-a-folder"); }
@@ -145,46 +186,57 @@ TEST_F(GameRun, HelpListsEveryOption) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
-// A saved record's text without the one member that holds the wall-clock time: the ad counters' day stamp,
-// the moment their counting day began.
-static std::string WithoutWallClock(const std::string& text) {
-    const std::string member = "\"DayStamp\":";
-    const auto at = text.find(member);
-    if (at == std::string::npos) return text;
-    const auto end = text.find_first_of(",}", at);
-    return text.substr(0, at + member.size()) + "0" + text.substr(end);
+// Every file under the folder, by its path relative to it, with its bytes.
+static std::map<std::string, std::string> FilesUnder(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), root).string()] =
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
 }
 
-// Two headless runs with one seed are the same run: every screenshot and every saved record alike, byte for
-// byte (the default user name and the cohort are drawn); a run with another seed draws another user name.
-// Logs, analytics lines and the ad counters' day stamp carry the wall-clock time and are not compared.
-TEST_F(GameRun, ASeededHeadlessRunRepeatsBitForBit) {
+// Two headless runs with one seed are the same run, byte for byte, in everything they leave in the data
+// folder: every screenshot, every saved record (the default user name and the cohort are drawn, the ad
+// counters' day stamp is read off the clock), the log with its times and its file name, and the analytics
+// lines with theirs (the test ad network's fill, latency and revenue are drawn). The seeded clock starts at
+// a fixed instant, so this holds whenever and in whatever time zone the runs take place. Another seed draws
+// another run.
+TEST_F(GameRun, SeededRunsRepeatBitForBitInEverythingTheyWrite) {
     const fs::path script = WriteScript("wait 30 frames\nscreenshot a\ntap 540 1500\nwait 60 frames\nscreenshot b\n");
-    auto run = [&](const std::string& name, int seed) {
-        const fs::path data = folder / name;
-        const auto r = Run("--headless --seed " + std::to_string(seed) + " --check-events " + Content() +
-                           "--data-dir '" + data.string() + "' --script '" + script.string() + "' --screenshot-dir '" +
-                           (data / "shots").string() + "'");
-        EXPECT_EQ(r.status, 0) << r.output;
-        return data;
+    struct Case {
+        const char* name;
+        std::string arguments;
+        std::size_t atLeastFiles;
+    } cases[] = {
+        {"script", "--script '" + script.string() + "' --screenshot-dir '{data}/shots'", 2 + 4 + 1},
+        {"autoplay", "--autoplay 3", 4 + 1 + 3},
     };
-    const fs::path first = run("first", 4242), second = run("second", 4242), other = run("other", 4243);
-    auto read = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
-    int compared = 0;
-    for (const char* folderName : {"shots", "UserData"}) {
-        ASSERT_TRUE(fs::is_directory(first / folderName)) << folderName;
-        for (const auto& entry : fs::directory_iterator(first / folderName)) {
-            const fs::path twin = second / folderName / entry.path().filename();
-            ASSERT_TRUE(fs::exists(twin)) << twin;
-            EXPECT_EQ(WithoutWallClock(read(entry.path())), WithoutWallClock(read(twin))) << entry.path().filename();
-            ++compared;
+    for (const auto& c : cases) {
+        auto run = [&](const std::string& name, int seed, const char* zone) {
+            const fs::path data = folder / (std::string(c.name) + "-" + name);
+            std::string arguments = c.arguments;
+            if (const auto at = arguments.find("{data}"); at != std::string::npos)
+                arguments.replace(at, 6, data.string());
+            const auto r = Run("--headless --seed " + std::to_string(seed) + " --check-events " + Content() +
+                                   "--data-dir '" + data.string() + "' " + arguments,
+                               std::string("TZ=") + zone);
+            EXPECT_EQ(r.status, 0) << c.name << ": " << r.output;
+            return FilesUnder(data);
+        };
+        const auto first = run("first", 4242, "UTC0"), second = run("second", 4242, "JST-9"),
+                   other = run("other", 4243, "UTC0");
+        EXPECT_GE(first.size(), c.atLeastFiles) << c.name;
+        ASSERT_EQ(first.size(), second.size()) << c.name;
+        for (const auto& [path, bytes] : first) {
+            const auto twin = second.find(path);
+            ASSERT_NE(twin, second.end()) << c.name << ": " << path;
+            EXPECT_TRUE(bytes == twin->second) << c.name << ": " << path << " differs";
         }
+        const std::string settings = first.at("UserData/SettingData.json");
+        EXPECT_NE(settings.find("\"UserName\":\"Player"), std::string::npos) << settings;
+        EXPECT_NE(other.at("UserData/SettingData.json"), settings) << c.name;
     }
-    EXPECT_GE(compared, 4) << "two screenshots and the saved records";
-    const std::string settings = read(first / "UserData" / "SettingData.json");
-    EXPECT_NE(settings.find("\"UserName\":\"Player"), std::string::npos) << settings;
-    EXPECT_NE(read(other / "UserData" / "SettingData.json"), settings);
 }

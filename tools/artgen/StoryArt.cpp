@@ -54,7 +54,7 @@ void StoryArt::WriteVideo(const std::vector<std::filesystem::path>& pictures, do
     std::vector<Canvas> sources;
     for (const auto& p : pictures) sources.push_back(Canvas::LoadRaster(p));
 
-    VideoEncoder encoder(out, VideoWidth, VideoHeight, FramesPerSecond, 1'600'000);
+    VideoEncoder encoder(out, VideoWidth, VideoHeight, FramesPerSecond, 2'000'000);
     const int frames = static_cast<int>(seconds * FramesPerSecond);
     const double shot = seconds / static_cast<double>(sources.size());
     const double fade = std::min(0.6, shot / 3);

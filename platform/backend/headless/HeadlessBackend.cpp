@@ -18,11 +18,14 @@ namespace plat::headless {
 
 using namespace plat::engine;
 
-HeadlessBackend::HeadlessBackend(Time::WallClock::time_point utcStart) {
-    const std::time_t t = Time::WallClock::to_time_t(utcStart);
-    std::tm local{};
-    localtime_r(&t, &local);
-    Time::UseVirtualClock(utcStart, static_cast<std::int32_t>(local.tm_gmtoff));
+HeadlessBackend::HeadlessBackend(Time::WallClock::time_point utcStart, std::optional<std::int32_t> localOffsetSeconds) {
+    if (!localOffsetSeconds) {
+        const std::time_t t = Time::WallClock::to_time_t(utcStart);
+        std::tm local{};
+        localtime_r(&t, &local);
+        localOffsetSeconds = static_cast<std::int32_t>(local.tm_gmtoff);
+    }
+    Time::UseVirtualClock(utcStart, *localOffsetSeconds);
 }
 
 double HeadlessBackend::frameSeconds() const { return 1.0 / Engine::EffectiveFrameRate(); }

@@ -21,8 +21,10 @@ struct HeadlessRunLimits {
 
 class HeadlessBackend {
 public:
-    // Switches the engine to the virtual clock, starting at the given UTC instant.
-    explicit HeadlessBackend(plat::engine::Time::WallClock::time_point utcStart = plat::engine::Time::WallClock::now());
+    // Switches the engine to the virtual clock, starting at the given UTC instant, with the local wall clock
+    // that far from UTC (by default the machine's offset at that instant).
+    explicit HeadlessBackend(plat::engine::Time::WallClock::time_point utcStart = plat::engine::Time::WallClock::now(),
+                             std::optional<std::int32_t> localOffsetSeconds = std::nullopt);
 
     double frameSeconds() const;
     // One frame; while the app is paused only the clock moves by a frame's time.

@@ -115,10 +115,15 @@ TEST_F(GameMediatorTest, AFindSlidesTheItemsAfterItForwardAndTheFoundOneToTheEnd
         EXPECT_FALSE(view->Item()->MovePending);
         EXPECT_EQ(view->Icon()->m_check->visible(), view->ItemId() == I2);
     }
-    // Found items gather at the end in finding order.
+    // Found items gather at the end in finding order; a find during the slides sends each icon on to its new
+    // slot.
     Find(I4);
+    Step(0.2);
+    Find(I1);
     Step(1);
-    EXPECT_EQ(Slots(), (std::vector<int>{0, 3, 1, 4, 2}));
+    EXPECT_EQ(Slots(), (std::vector<int>{4, 2, 0, 3, 1}));
+    for (const auto& view : hud->ItemViews())
+        EXPECT_FLOAT_EQ(view->Icon()->x(), view->Item()->Slot * LevelItemView::SlotWidth) << view->ItemId();
 
     // A retry clears every check mark and keeps the icons where they are.
     EventCenter::Broadcast(EventId::Game_RetryLevel);
