@@ -28,7 +28,6 @@
 #include "platform/backend/sdl/HeadlessCapture.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
@@ -62,8 +61,6 @@ Game& TheGame() {
         if (!data) std::abort();
         plat::engine::Application::SetPersistentDataPath(data);
         plat::engine::Application::SetStreamingAssetsPath(SEEKPIX_STREAMING_ASSETS_DIR);
-        // The log first, as the app's main does: services that listen to it then go before it at exit.
-        plat::engine::Debug::SetConsoleEcho(false);
         plat::toolkit::EngineBridge::Attach();
         auto* g = new Game;
         g->backend = std::make_unique<plat::headless::HeadlessBackend>();

@@ -28,9 +28,11 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
+// Never destroyed: services and singletons that are themselves statics remove their handlers from their
+// destructors, which may run after this file's statics are gone.
 LogHub& Hub() {
-    static LogHub hub;
-    return hub;
+    static LogHub* const hub = new LogHub();
+    return *hub;
 }
 
 }  // namespace
