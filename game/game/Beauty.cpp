@@ -9,6 +9,16 @@
 #include "ui/helpers/GameUtil.h"
 
 namespace seekpix {
+namespace {
+
+// A sprite whose bundle was unloaded since (the level's bundle goes with its scene) keeps showing what the
+// renderer has of it, but its file is gone: it counts as destroyed and is loaded again.
+bool IsDestroyed(const plat::engine::Sprite& sprite) {
+    const auto* asset = sprite.texture ? plat::engine::TextureAsset::Of(sprite.texture.get()) : nullptr;
+    return asset && !asset->IsLoaded();
+}
+
+}  // namespace
 
 Beauty::Beauty(std::int32_t id) {
     if (id <= 0) return;
@@ -23,7 +33,7 @@ void Beauty::Init() {
 }
 
 std::shared_ptr<plat::engine::Sprite> Beauty::GetSprite() {
-    if (!sprite_ && !SpritePath.empty())
+    if ((!sprite_ || IsDestroyed(*sprite_)) && !SpritePath.empty())
         sprite_ = ResourceManager::Instance().LoadAsset<plat::engine::Sprite>(SpritePath);
     return sprite_;
 }
@@ -35,7 +45,8 @@ void Beauty::Clear() {
 }
 
 void Beauty::SaveToGallery() {
-    // Every caller shows the picture first, so its sprite is loaded and its file is in memory.
+    // Every caller shows the picture first, so its sprite is loaded and its file (a JPEG, as photographs
+    // travel; the gallery writes it as PNG) is in memory.
     const auto sprite = GetSprite();
     const auto* asset = sprite && sprite->texture ? plat::engine::TextureAsset::Of(sprite->texture.get()) : nullptr;
     std::vector<std::uint8_t> file;

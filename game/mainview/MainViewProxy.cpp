@@ -45,7 +45,7 @@ void MainViewProxy::OnReduceUserResource(UserResourceType type, int amount) {
 void MainViewProxy::OnEnterMainViewState(bool entered) {
     isInMainViewState_ = entered;
     if (!entered) return;
-    AttributionManager::Instance().SendEvent(MainViewEntryEvent);
+    AttributionManager::Instance().SendEvent(AttributionManager::Login);
     if (musicName_.empty()) musicName_ = ConstStrings::MainMusic;
     AudioManager::Instance().PlayMusic(musicName_, true);
     // The ready events go once per installation: the flag is saved with the main user state.
@@ -53,7 +53,7 @@ void MainViewProxy::OnEnterMainViewState(bool entered) {
     LogManager::LogError(FirstReadyLogText, false);
     MainUserState::SetFirstReadySent();
     AppEventsReporter::LogReady();
-    AnalyticsReporter::LogEvent(MainViewEntryEvent);
+    AnalyticsReporter::LogEvent(AnalyticsReporter::Login);
 }
 
 }  // namespace seekpix

@@ -16,8 +16,6 @@ namespace seekpix {
 class MainViewProxy : public plat::mvc::Proxy {
 public:
     static constexpr const char* NAME = "MainViewProxy";
-    // The event the attribution and analytics services hear when the player reaches the main view.
-    static constexpr const char* MainViewEntryEvent = "enter_main_view";
     static constexpr const char* FirstReadyLogText = "MainView: first arrival, sending the ready events";
 
     MainViewProxy();

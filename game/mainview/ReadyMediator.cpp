@@ -6,7 +6,6 @@
 #include "ads/analytics/AppEventsReporter.h"
 #include "core/events/EventCenter.h"
 #include "game/mainview/MainUserState.h"
-#include "game/mainview/MainViewProxy.h"
 #include "platform/toolkit/GRoot.h"
 #include "ui/helpers/GameUtil.h"
 
@@ -61,7 +60,7 @@ void ReadyMediator::OnCloseClick() {
     EventCenter::Broadcast<bool>(EventId::MainView_EnterMainViewState, true);
     MainUserState::SetFirstReadySent();
     AppEventsReporter::LogReady();
-    AnalyticsReporter::LogEvent(MainViewProxy::MainViewEntryEvent);
+    AnalyticsReporter::LogEvent(AnalyticsReporter::Login);
 }
 
 void ReadyMediator::DisposeView() {

@@ -1,6 +1,7 @@
 #include "game/startup/ModuleRegistry.h"
 
 #include "ads/ADFacade.h"
+#include "game/collection/ThemesFacade.h"
 #include "game/finish/FinishedFacade.h"
 #include "game/game/GameFacade.h"
 #include "game/loading/LoadingFacade.h"
@@ -33,7 +34,7 @@ const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
         {GeneralPromptFacade::NAME, Make<GeneralPromptFacade>},
         {SettingFacade::NAME, Make<SettingFacade>},
         {FinishedFacade::NAME, Make<FinishedFacade>},
-        {"ThemesFacade", nullptr},  // the collection: registered here once it is built
+        {ThemesFacade::NAME, Make<ThemesFacade>},
         {"ShopFacade", nullptr},  // the shop: registered here once it is built
         {LoadingFacade::NAME, Make<LoadingFacade>},
         {GameFacade::NAME, Make<GameFacade>},

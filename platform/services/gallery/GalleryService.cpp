@@ -11,6 +11,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/services/ServiceDispatcher.h"
+#include "platform/services/gallery/PngImage.h"
 #include "platform/services/gallery/XdgUserDirs.h"
 
 namespace plat::services {
@@ -19,15 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t PictureMode = 0644;  // a picture in the user's own folder is for the user's other programs too
-constexpr std::uint8_t PngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
 std::optional<fs::path>& Override() {
     static std::optional<fs::path> folder;
     return folder;
-}
-
-bool IsPng(const std::vector<std::uint8_t>& bytes) {
-    return bytes.size() > sizeof PngSignature && std::memcmp(bytes.data(), PngSignature, sizeof PngSignature) == 0;
 }
 
 bool IsPlainName(const std::string& name) {
@@ -101,7 +97,7 @@ void GalleryService::SetPicturesFolder(std::optional<fs::path> folder) { Overrid
 
 std::optional<fs::path> GalleryService::WritePicture(const std::vector<std::uint8_t>& png, const fs::path& folder,
                                                      const std::string& name) {
-    if (!IsPng(png) || !IsPlainName(name)) {
+    if (!PngImage::IsPng(png) || !IsPlainName(name)) {
         errno = EINVAL;
         return std::nullopt;
     }
@@ -146,11 +142,12 @@ std::optional<fs::path> GalleryService::WritePicture(const std::vector<std::uint
     return saved;
 }
 
-void GalleryService::SaveImage(std::vector<std::uint8_t> png, const std::string& album, const std::string& name,
+void GalleryService::SaveImage(std::vector<std::uint8_t> image, const std::string& album, const std::string& name,
                                Callback done) {
     const fs::path folder = PicturesFolder() / album;
     errno = EINVAL;
-    const std::optional<fs::path> saved = IsPlainName(album) ? WritePicture(png, folder, name) : std::nullopt;
+    const auto png = PngImage::From(image);
+    const std::optional<fs::path> saved = png && IsPlainName(album) ? WritePicture(*png, folder, name) : std::nullopt;
     if (!saved)
         plat::engine::Debug::LogWarning("gallery: cannot save " + name + PictureExtension + " into " + folder.string() +
                                         ": " + std::strerror(errno));

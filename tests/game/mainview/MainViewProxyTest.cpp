@@ -107,9 +107,9 @@ TEST_F(MainViewProxyTest, EveryEntryPlaysTheMusicAndTellsAttributionTheReadyEven
     EXPECT_TRUE(MainUserState::FirstReadySent);
     Enter(true);
     EXPECT_EQ(Recorded("attribution.jsonl"),
-              (std::vector<std::string>{MainViewProxy::MainViewEntryEvent, MainViewProxy::MainViewEntryEvent}));
+              (std::vector<std::string>{"login", "login"}));
     EXPECT_EQ(Recorded("appevents.jsonl"), (std::vector<std::string>{"game_ready"}));
-    EXPECT_EQ(Recorded("analytics.jsonl"), (std::vector<std::string>{MainViewProxy::MainViewEntryEvent}));
+    EXPECT_EQ(Recorded("analytics.jsonl"), (std::vector<std::string>{"login"}));
 
     // Once per installation: the flag is saved with the main user state.
     plat::mvc::Facade::GetInstance().RemoveProxy(MainViewProxy::NAME);

@@ -3,6 +3,8 @@
 // disk) fails and leaves nothing behind, and the pictures folder is the one user-dirs.dirs names.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/ServiceDispatcher.h"
 #include "platform/services/gallery/GalleryService.h"
+#include "platform/services/gallery/PngImage.h"
 #include "platform/services/gallery/XdgUserDirs.h"
 
 namespace {
@@ -115,7 +118,7 @@ TEST_F(GalleryServiceTest, APictureThatCannotBeWrittenFailsAndLeavesNothing) {
         std::string album, name;
         std::optional<fs::path> picturesFolder;
     } cases[] = {
-        {"no PNG", {1, 2, 3}, "Seekpix", "seekpix-1", std::nullopt},
+        {"no image", {1, 2, 3}, "Seekpix", "seekpix-1", std::nullopt},
         {"album above the folder", Png(1), "..", "seekpix-1", std::nullopt},
         {"name with a path", Png(1), "Seekpix", "../../escape", std::nullopt},
         {"no album", Png(1), "", "seekpix-1", std::nullopt},
@@ -150,6 +153,50 @@ TEST_F(GalleryServiceTest, AFullDiskFailsTheSaveAndLeavesNoPartOfThePicture) {
     const Answer afterwards = Save(Png(5, 4096), "Seekpix", "seekpix-9");
     EXPECT_TRUE(afterwards.success);
     EXPECT_EQ(fs::path(afterwards.path).filename(), "seekpix-9.png") << "the failed save took no name";
+}
+
+// The pixels of an image file, as RGBA; empty when it does not decode.
+std::vector<std::uint32_t> Pixels(const fs::path& file, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    width = rgba->w;
+    height = rgba->h;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        pixels.insert(pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+TEST_F(GalleryServiceTest, APhotographsJpegIsWrittenAsAPngOfTheSamePixels) {
+    // A photograph as the bundles carry one: a JPEG of a colour gradient.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 90, 60, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(picture);
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x)
+            static_cast<std::uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] =
+                SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 2), static_cast<Uint8>(y * 4), 128, 255);
+    fs::create_directories(folder_);
+    const fs::path jpeg = folder_ / "photo.jpg";
+    ASSERT_EQ(IMG_SaveJPG(picture, jpeg.c_str(), 90), 0) << IMG_GetError();
+    SDL_FreeSurface(picture);
+
+    const Answer answer = Save(Read(jpeg), "Seekpix", "seekpix-3");
+    ASSERT_TRUE(answer.success);
+    EXPECT_EQ(fs::path(answer.path).extension(), ".png");
+    const auto saved = Read(answer.path);
+    ASSERT_GT(saved.size(), 8u);
+    EXPECT_TRUE(plat::services::PngImage::IsPng(saved));
+    int w = 0, h = 0, jw = 0, jh = 0;
+    const auto written = Pixels(answer.path, w, h);
+    const auto decoded = Pixels(jpeg, jw, jh);
+    EXPECT_EQ(w, 90);
+    EXPECT_EQ(h, 60);
+    EXPECT_EQ(written, decoded) << "the PNG holds the decoded picture, losslessly";
 }
 
 TEST(XdgUserDirsTest, ThePicturesLineOfUserDirsNamesTheFolder) {
