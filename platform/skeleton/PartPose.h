@@ -3,6 +3,7 @@
 
 #include "platform/engine/Affine2D.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Sprite.h"
 #include "platform/skeleton/PartShape.h"
 #include "platform/skeleton/PartTransform.h"
 
@@ -14,6 +15,7 @@ namespace plat::skeleton {
 struct PartPose {
     const std::string* name = nullptr;
     const std::string* image = nullptr;
+    const engine::Sprite* sprite = nullptr;  // an image part's image; null when there is none to draw
     PartShape shape = PartShape::Rectangle;
     engine::Color color;
     float width = 0.0f;

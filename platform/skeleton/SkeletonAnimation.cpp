@@ -34,6 +34,7 @@ void SkeletonAnimation::RefreshPose() {
         const PartData& part = parts[i];
         pose.name = &part.name;
         pose.image = &part.image;
+        pose.sprite = part.sprite.get();
         pose.shape = part.shape;
         pose.color = part.color;
         pose.width = part.width;

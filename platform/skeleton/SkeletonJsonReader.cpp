@@ -236,7 +236,7 @@ public:
         return animation;
     }
 
-    std::shared_ptr<const SkeletonData> Document(const json& root) const {
+    std::shared_ptr<SkeletonData> Document(const json& root) const {
         Object(root, "");
         OnlyKeys(root, "", {"name", "parts", "animations"});
         auto data = std::make_shared<SkeletonData>();
@@ -258,9 +258,15 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view json, std::string_view source) {
+std::shared_ptr<const SkeletonData> SkeletonJsonReader::Read(std::string_view json, std::string_view source,
+                                                             const ImageResolver& resolveImage) {
     const Reader reader(source);
-    return reader.Document(reader.Parse(json));
+    std::shared_ptr<SkeletonData> data = reader.Document(reader.Parse(json));
+    // Resolved only after the document proved sound, so a refused description loads no image.
+    if (resolveImage)
+        for (PartData& part : data->parts)
+            if (part.shape == PartShape::Image) part.sprite = resolveImage(part.image);
+    return data;
 }
 
 }  // namespace plat::skeleton

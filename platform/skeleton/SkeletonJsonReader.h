@@ -14,9 +14,13 @@
 //                                      "scaleY" | "alpha", "keys": [ [time, value], [time, value, "OutQuad"],
 //                                      [time, value, "stepped"] ] } ] } ]
 // }
-// Parts come parents first; only name, shape and size are required of a part.
+// Parts come parents first; only name, shape and size are required of a part. An image part's image is an
+// asset path, which the reader hands to the caller's image resolver: the platform layer cannot read the
+// game's bundles.
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/skeleton/SkeletonData.h"
@@ -35,8 +39,14 @@ public:
     static constexpr float kMaxDuration = 600.0f;
     static constexpr float kMaxMagnitude = 1.0e6f;
 
-    // `source` names the input in error messages (a file name or asset path).
-    static std::shared_ptr<const SkeletonData> Read(std::string_view json, std::string_view source);
+    // Gives the image at an asset path; null when it cannot be had.
+    using ImageResolver = std::function<std::shared_ptr<const engine::Sprite>(const std::string& path)>;
+
+    // `source` names the input in error messages (a file name or asset path). Each image part gets the sprite
+    // resolveImage gives for its path, once the whole description has been read; without a resolver image
+    // parts have none.
+    static std::shared_ptr<const SkeletonData> Read(std::string_view json, std::string_view source,
+                                                    const ImageResolver& resolveImage = {});
 };
 
 }  // namespace plat::skeleton

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/artgen/StampArt.h"
 #include "tools/tablec/CsvReader.h"
 
 namespace artgen {
@@ -64,8 +65,15 @@ bool ArtRecipes::IsExcludedStamp(const fs::path& relativeFile) {
 ArtRecipes ArtRecipes::Read(const fs::path& artFolder, const fs::path& tableFolder) {
     ArtRecipes recipes;
     std::map<std::string, fs::path> itemSources;
-    for (const auto& r : ReadCsv(artFolder / "items.csv", {"Sprite", "Source"}))
-        itemSources[r.Cells[0]] = fs::path(StampFolder) / r.Cells[1];
+    for (const auto& r : ReadCsv(artFolder / "items.csv", {"Sprite", "Source"})) {
+        const fs::path source = fs::path(StampFolder) / r.Cells[1];
+        // An item drawn from the PNG of a stamp that has an SVG would look blurrier than the decoys, which
+        // take the SVG, and would not be recognised as the same stamp when a level's decoys leave its items out.
+        if (StampArt::PreferredFile(source) != source)
+            throw std::runtime_error((artFolder / "items.csv").string() + ":" + std::to_string(r.Line) + ": " +
+                                     r.Cells[1] + " has an SVG beside it: name the SVG");
+        itemSources[r.Cells[0]] = source;
+    }
     std::map<std::string, std::pair<fs::path, std::string>> pictures;
     for (const auto& r : ReadCsv(artFolder / "pictures.csv", {"Picture", "Photo", "Theme"}))
         pictures[r.Cells[0]] = {r.Cells[1], r.Cells[2]};
@@ -143,7 +151,7 @@ std::vector<fs::path> ArtRecipes::ThemeStamps(const std::string& theme) const {
         const std::string ext = file.extension().string();
         if (ext != ".png" && ext != ".svg") return;
         if (IsExcludedStamp(fs::relative(file, root))) return;
-        stamps.push_back(file);
+        stamps.push_back(StampArt::PreferredFile(file));
     };
     for (const std::string& folder : folders->second) {
         const fs::path path = root / folder;

@@ -1,7 +1,7 @@
 #pragma once
 // The art recipes of content/art and the level tables they serve, read once per generator run:
-// - items.csv: Sprite, Source (a stamp file below the stamp folder) — the item's scene sprite is
-//   "item_<Sprite>", its icon "icon_<Sprite>";
+// - items.csv: Sprite, Source (a stamp file below the stamp folder; the SVG where the stamp has one) — the
+//   item's scene sprite is "item_<Sprite>", its icon "icon_<Sprite>";
 // - pictures.csv: Picture, Photo (an absolute path), Theme — one row per level picture;
 // - themes.csv: Theme, Folders (';'-separated, below the stamp folder) — where a picture's decoys come from;
 // - the tables LevelConfig, LevelItemConfig and BeautyConfig of content/tables.
@@ -44,7 +44,8 @@ public:
     const LevelRecipe& LevelOfPicture(const std::string& picture) const;
     const ItemRecipe& Item(const std::string& sprite) const;
     const std::map<std::string, ItemRecipe>& Items() const { return itemsBySprite_; }
-    // Every stamp image (PNG or SVG) of a theme's folders, sorted, symbol folders left out.
+    // Every stamp image of a theme's folders, each by its preferred file (StampArt::PreferredFile), sorted,
+    // symbol folders left out.
     std::vector<std::filesystem::path> ThemeStamps(const std::string& theme) const;
 
 private:

@@ -25,6 +25,28 @@ void InitImageLibrary() {
     (void)ready;
 }
 
+// PNGs are read by Cairo, whose reader keeps libpng's warnings to itself: many stamp files carry a colour
+// profile that libpng calls known-incorrect, or an sRGB chunk out of place, both harmless, and printed they
+// would bury any real warning of the build. The picture is copied onto an ARGB32 canvas, whatever format
+// the reader chose for it.
+Canvas LoadPng(const std::filesystem::path& file) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    const cairo_status_t status = cairo_surface_status(png);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(png);
+        throw Failure(file, std::string("cannot read the image: ") + cairo_status_to_string(status));
+    }
+    Canvas canvas(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png));
+    {
+        Painter cr(canvas);
+        cairo_set_operator(*cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(*cr, png, 0, 0);
+        cairo_paint(*cr);
+    }
+    cairo_surface_destroy(png);
+    return canvas;
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height)
@@ -37,6 +59,7 @@ int Canvas::width() const { return surface_ ? cairo_image_surface_get_width(surf
 int Canvas::height() const { return surface_ ? cairo_image_surface_get_height(surface_.get()) : 0; }
 
 Canvas Canvas::LoadRaster(const std::filesystem::path& file) {
+    if (file.extension() == ".png") return LoadPng(file);
     InitImageLibrary();
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) throw Failure(file, std::string("cannot read the image: ") + IMG_GetError());

@@ -96,7 +96,8 @@ void LevelArt::WritePicture(const ArtRecipes& recipes, const LevelRecipe& level,
         const int cell = cells[static_cast<std::size_t>(k)];
         const double cx = (cell % columns + rng.Between(0.1, 0.9)) * PictureWidth / columns;
         const double cy = (cell / columns + rng.Between(0.1, 0.9)) * PictureHeight / rows;
-        const double longest = rng.Between(80, 210);
+        // Never larger than the drawn stamp: a small raster stamp stays near its own size (see Trimmed).
+        const double longest = std::min(rng.Between(80, 210), static_cast<double>(std::max(decoy.width(), decoy.height())));
         const double scale = longest / std::max(decoy.width(), decoy.height());
         cairo_save(*cr);
         cairo_translate(*cr, cx, cy);

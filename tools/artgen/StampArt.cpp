@@ -15,7 +15,17 @@ Canvas StampArt::Trimmed(const std::filesystem::path& source, int longestSide) {
     const PixelRect bounds = raw.OpaqueBounds();
     if (bounds.width == 0) throw std::runtime_error(source.string() + ": the stamp shows nothing");
     Canvas cropped = raw.Crop(bounds);
-    return cropped.ScaledToFit(longestSide, longestSide);
+    int side = longestSide;
+    if (source.extension() != ".svg")
+        side = std::min(side, static_cast<int>(MaxRasterUpscale * std::max(bounds.width, bounds.height)));
+    return cropped.ScaledToFit(side, side);
+}
+
+std::filesystem::path StampArt::PreferredFile(const std::filesystem::path& source) {
+    if (source.extension() != ".png") return source;
+    std::filesystem::path svg = source;
+    svg.replace_extension(".svg");
+    return std::filesystem::is_regular_file(svg) ? svg : source;
 }
 
 Canvas StampArt::WithShadow(const Canvas& trimmed) {

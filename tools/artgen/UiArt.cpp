@@ -15,16 +15,6 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-void Draw(const fs::path& folder, const std::string& name, int w, int h, const std::function<void(UiPainter&, cairo_t*)>& paint) {
-    Canvas canvas(w, h);
-    {
-        Painter cr(canvas);
-        UiPainter p(*cr);
-        paint(p, *cr);
-    }
-    canvas.WritePng(folder / (name + ".png"));
-}
-
 // A circle badge behind an icon.
 void Badge(UiPainter& p, cairo_t* cr, double side, Rgb c) {
     cairo_new_path(cr);
@@ -54,7 +44,7 @@ void Stripes(cairo_t* cr, double w, double h, bool vertical, std::initializer_li
 
 // Flags, simplified to read at 100 pixels, inside a rounded frame.
 void Flag(const fs::path& folder, const std::string& code, const std::function<void(UiPainter&, cairo_t*, double, double)>& paint) {
-    Draw(folder, "flag_" + code, 120, 90, [&](UiPainter& p, cairo_t* cr) {
+    UiArt::Draw(folder, "flag_" + code, 120, 90, [&](UiPainter& p, cairo_t* cr) {
         p.RoundedRect(2, 2, 116, 86, 14);
         cairo_save(cr);
         cairo_clip(cr);
@@ -172,6 +162,16 @@ void Flags(const fs::path& folder) {
 }
 
 }  // namespace
+
+void UiArt::Draw(const fs::path& folder, const std::string& name, int w, int h, const Paint& paint) {
+    Canvas canvas(w, h);
+    {
+        Painter cr(canvas);
+        UiPainter p(*cr);
+        paint(p, *cr);
+    }
+    canvas.WritePng(folder / (name + ".png"));
+}
 
 void UiArt::WriteAll(const fs::path& folder) {
     fs::create_directories(folder);

@@ -8,6 +8,7 @@
 //   seekpix_artgen story     --photo FILE --out JPG
 //   seekpix_artgen video     --pictures JPG,JPG,... --seconds S --out MP4
 //   seekpix_artgen ui        --out DIR
+//   seekpix_artgen skeletons --out DIR
 //   seekpix_artgen icon      --out PNG
 #include <cstdio>
 #include <exception>
@@ -19,12 +20,13 @@
 
 #include "tools/artgen/ArtRecipes.h"
 #include "tools/artgen/LevelArt.h"
+#include "tools/artgen/SkeletonArt.h"
 #include "tools/artgen/StoryArt.h"
 #include "tools/artgen/UiArt.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || (argc - 2) % 2 != 0) {
-        std::fprintf(stderr, "usage: seekpix_artgen item|picture|placement|ui|icon --option value ...\n");
+        std::fprintf(stderr, "usage: seekpix_artgen item|picture|placement|preview|story|video|ui|skeletons|icon --option value ...\n");
         return 2;
     }
     const std::string step = argv[1];
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
             artgen::StoryArt::WriteVideo(pictures, std::stod(option("--seconds")), option("--out"));
         } else if (step == "ui") {
             artgen::UiArt::WriteAll(option("--out"));
+        } else if (step == "skeletons") {
+            artgen::SkeletonArt::WriteAll(option("--out"));
         } else if (step == "icon") {
             artgen::AppIcon::Write(option("--out"));
         } else {

@@ -9,6 +9,8 @@
 
 #include "core/constants/ConstStrings.h"
 #include "core/paths/PathConfig.h"
+#include "platform/engine/Exceptions.h"
+#include "platform/skeleton/SkeletonJsonReader.h"
 #include "tools/artgen/ArtRecipes.h"
 #include "tools/artgen/PlacementGeometry.h"
 #include "tools/artgen/StampArt.h"
@@ -28,6 +30,7 @@ std::string ReadText(const fs::path& file) {
 }
 
 struct Listed {
+    std::string kind;
     std::string source;
     std::string origin;
 };
@@ -48,7 +51,7 @@ std::vector<std::string> ContentCheck::Run(const CheckInput& input) {
             std::stringstream cells(text);
             std::string path, kind, source;
             std::getline(cells, path, '\t'), std::getline(cells, kind, '\t'), std::getline(cells, source, '\t');
-            if (!path.empty()) assets[path] = {source, listing.string() + ":" + std::to_string(line)};
+            if (!path.empty()) assets[path] = {kind, source, listing.string() + ":" + std::to_string(line)};
         }
     }
     auto packed = [&](const std::string& where, const std::string& path) {
@@ -163,6 +166,21 @@ std::vector<std::string> ContentCheck::Run(const CheckInput& input) {
     for (const char* templ : {PathConfig::FaultItemTemplate, PathConfig::FinishEffectTemplate, PathConfig::ClickEffectTemplate,
                               PathConfig::GuideHandTemplate, PathConfig::LoadingTopTemplate, PathConfig::LoadingBottomTemplate})
         packed("core/paths/PathConfig.h", templ);
+    // Skeletons: every image an image part names is a packed texture (the game would draw nothing there).
+    for (const auto& [path, listed] : assets) {
+        if (path.rfind("skeletons/", 0) != 0 || listed.kind != "text") continue;
+        try {
+            const auto skeleton = plat::skeleton::SkeletonJsonReader::Read(ReadText(listed.source), path);
+            for (const auto& part : skeleton->parts) {
+                if (part.shape != plat::skeleton::PartShape::Image) continue;
+                const auto image = assets.find(part.image);
+                if (image == assets.end() || image->second.kind != "texture")
+                    fail(listed.source, "part " + part.name + " names " + part.image + ", which no bundle holds as a texture");
+            }
+        } catch (const plat::engine::FormatException& e) {
+            fail(listed.source, e.what());
+        }
+    }
 
     // UI rows name packages and components that exist; language icons are images of the setting package.
     std::map<std::string, std::set<std::string>> packageItems;

@@ -9,10 +9,10 @@
 #include <set>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/assets/BundleContainer.h"
 #include "platform/toolkit/PackageReader.h"
 #include "platform/toolkit/PackageWriter.h"
 #include "platform/toolkit/UIPackage.h"
-#include "tools/uipkg/PngSize.h"
 
 namespace uipkg {
 namespace {
@@ -83,10 +83,14 @@ plat::toolkit::PackageDescription PackageSourceCompiler::Read(const fs::path& so
             if (artFolder && isImage && item.contains("file") && item["file"].is_string() &&
                 (!item.contains("width") || !item.contains("height"))) {
                 const fs::path image = ResolveFile(sourceFile, item["file"].get<std::string>(), *artFolder);
-                const auto size = PngSize(ReadFile(image));
-                if (!size) throw plat::engine::FormatException(where + ": " + image.filename().string() + " is not a PNG");
-                if (!item.contains("width")) item["width"] = size->first;
-                if (!item.contains("height")) item["height"] = size->second;
+                // The same header reader as the bundle packer's, so a package and its bundle agree on the size.
+                std::uint32_t width = 0, height = 0;
+                if (!plat::engine::BundleContainer::ReadPngSize(ReadFile(image), width, height) || width == 0 ||
+                    height == 0 || width > plat::engine::BundleContainer::MaxTextureSide ||
+                    height > plat::engine::BundleContainer::MaxTextureSide)
+                    throw plat::engine::FormatException(where + ": " + image.filename().string() + " is not a PNG");
+                if (!item.contains("width")) item["width"] = width;
+                if (!item.contains("height")) item["height"] = height;
             }
             if (!item.contains("component") || !item["component"].is_object()) continue;
             json& component = item["component"];

@@ -5,6 +5,7 @@
 #include "core/assets/ResourceManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
+#include "platform/engine/Sprite.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/skeleton/SkeletonComponent.h"
 #include "platform/skeleton/SkeletonJsonReader.h"
@@ -33,8 +34,15 @@ std::shared_ptr<const plat::skeleton::SkeletonData> SkeletonDataLoader::Load(con
     const std::string text = asset->text();
     // The description is parsed once and kept; the text asset may go back to the cache.
     resources.ReleaseAsset(asset, false);
+    // Image parts name textures of the content; each is loaded once with its description and kept with it
+    // (a reference held for the run). One that cannot be loaded is reported, and that part draws nothing.
+    const auto resolveImage = [&resources, &path](const std::string& image) {
+        std::shared_ptr<const plat::engine::Sprite> sprite = resources.LoadAsset<plat::engine::Sprite>(image);
+        if (!sprite || !sprite->texture) plat::engine::Debug::LogError(MissingImageText + image + " (" + path + ")");
+        return sprite;
+    };
     try {
-        auto data = plat::skeleton::SkeletonJsonReader::Read(text, path);
+        auto data = plat::skeleton::SkeletonJsonReader::Read(text, path, resolveImage);
         Kept()[path] = data;
         return data;
     } catch (const plat::engine::FormatException& error) {

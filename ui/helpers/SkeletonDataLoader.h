@@ -1,8 +1,9 @@
 #pragma once
 // Gives the skeletal animations of scene objects their descriptions: a skeleton named in a template is the
 // asset path of its description in the content ("skeletons/tap_effect.json"), read once through the resource
-// manager and kept for the run. A missing or broken description gives no skeleton (the object shows nothing
-// and plays nothing) and is reported to the engine log. Main thread only.
+// manager and kept for the run, with the images its image parts name (textures of the content). A missing or
+// broken description gives no skeleton (the object shows nothing and plays nothing), a missing image a part
+// that draws nothing; both are reported to the engine log. Main thread only.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace seekpix {
 class SkeletonDataLoader {
 public:
     static constexpr const char* UnusableText = "Skeleton description not used: ";
+    static constexpr const char* MissingImageText = "Skeleton image not found: ";
 
     // Registers the skeletal animation component for scenes and templates and makes this its data source.
     static void Install();

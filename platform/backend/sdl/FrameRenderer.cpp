@@ -170,11 +170,22 @@ void FrameRenderer::DrawSkeleton(Painter& painter, const plat::skeleton::Skeleto
                         part.color.a * part.alpha * tint.a};
         engine::Rect local{-part.width / 2, -part.height / 2, part.width, part.height};
         engine::Affine2D pm = base * part.world;
-        if (part.shape == plat::skeleton::PartShape::Ellipse) {
-            painter.FillEllipse(local, pm, c);
-        } else {
-            // Image parts draw as their tinted rectangle: skeleton images are not packed yet.
-            painter.FillRect(local, pm, c);
+        switch (part.shape) {
+            case plat::skeleton::PartShape::Ellipse: painter.FillEllipse(local, pm, c); break;
+            case plat::skeleton::PartShape::Rectangle: painter.FillRect(local, pm, c); break;
+            case plat::skeleton::PartShape::Image: {
+                // An image that could not be had draws nothing rather than a stand-in box.
+                const plat::engine::Sprite* s = part.sprite;
+                SDL_Texture* t = s && s->texture ? textures_.Of(s->texture) : nullptr;
+                if (!t) break;
+                // Sprite rectangles count rows from the texture's bottom; SDL counts them from the top.
+                const SDL_Rect src{static_cast<int>(s->rect.x),
+                                   static_cast<int>(s->texture->height - s->rect.y - s->rect.height),
+                                   static_cast<int>(s->rect.width), static_cast<int>(s->rect.height)};
+                // Part units are y up; the quad is given y down, so the image's top row lands on the top edge.
+                painter.Image(t, &src, local, pm * engine::Affine2D::Scale(1, -1), c);
+                break;
+            }
         }
     }
 }

@@ -67,8 +67,8 @@ private:
     void DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node);
     void DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, engine::Rect box);
     // Every part of the skeleton's pose; base maps skeleton units to design pixels.
-    static void DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
-                             const engine::Affine2D& base, engine::Color tint);
+    void DrawSkeleton(Painter& painter, const plat::skeleton::SkeletonAnimation& skeleton,
+                      const engine::Affine2D& base, engine::Color tint);
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
     // The engine's overlays (OverlayLayer), above everything else.
     void DrawOverlays(Painter& painter);

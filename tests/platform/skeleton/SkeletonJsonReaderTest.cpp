@@ -116,6 +116,34 @@ TEST(SkeletonJsonReader, ReadsEveryFieldWithDefaults) {
     EXPECT_EQ(a->timelines[0].keys[1].ease, plat::tween::Ease::OutBack);
 }
 
+TEST(SkeletonJsonReader, ImagePartsGetTheSpritesTheResolverGivesOnceTheDescriptionIsSound) {
+    auto sprite = std::make_shared<plat::engine::Sprite>();
+    std::vector<std::string> asked;
+    const SkeletonJsonReader::ImageResolver resolve = [&](const std::string& path) {
+        asked.push_back(path);
+        return path == "art/hand.png" ? sprite : nullptr;
+    };
+    const std::string parts = R"([{"name": "hand", "shape": "image", "image": "art/hand.png", "size": [1, 1]},
+        {"name": "box", "shape": "rectangle", "size": [1, 1]},
+        {"name": "gone", "shape": "image", "image": "art/missing.png", "size": [1, 1]}])";
+    const auto data = SkeletonJsonReader::Read(Doc(parts), "good.json", resolve);
+    EXPECT_EQ(asked, (std::vector<std::string>{"art/hand.png", "art/missing.png"}));
+    EXPECT_EQ(data->parts[0].sprite, sprite);
+    EXPECT_EQ(data->parts[1].sprite, nullptr);
+    EXPECT_EQ(data->parts[2].sprite, nullptr);
+    // The pose hands the renderer the image to draw.
+    const plat::skeleton::SkeletonAnimation skeleton(data);
+    EXPECT_EQ(skeleton.Pose()[0].sprite, sprite.get());
+    EXPECT_EQ(skeleton.Pose()[2].sprite, nullptr);
+
+    // A refused description loads no image; without a resolver image parts have none.
+    asked.clear();
+    EXPECT_THROW(SkeletonJsonReader::Read(Doc(parts, Anim(Line("[[2, 0]]", "x", "hand"))), "bad.json", resolve),
+                 plat::engine::FormatException);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(SkeletonJsonReader::Read(Doc(parts), "plain.json")->parts[0].sprite, nullptr);
+}
+
 TEST(SkeletonContent, EveryShippedSkeletonReadsAndHasTheAnimationsTheGamePlays) {
     // The animation names the screens play on each skeleton.
     const std::map<std::string, std::vector<std::string>> expected = {

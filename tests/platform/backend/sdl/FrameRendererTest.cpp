@@ -238,6 +238,35 @@ TEST_F(FrameRendererTest, SkeletonPartsDrawAtTheLoadersCentreInWorldUnits) {
     EXPECT_LT(outside.r, 50);
 }
 
+TEST_F(FrameRendererTest, SkeletonImagePartsDrawTheirImageUprightAndNothingWithoutOne) {
+    // A 2 x 2 image, red above blue (rows from the top).
+    auto texture = std::make_shared<Texture2D>();
+    texture->name = "red-over-blue";
+    texture->width = texture->height = 2;
+    texture->rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    auto sprite = SpriteOf(texture);
+    auto data = plat::skeleton::SkeletonJsonReader::Read(R"({"name": "probe", "parts": [
+        {"name": "upright", "shape": "image", "image": "art/probe.png", "size": [1, 1]},
+        {"name": "turned", "shape": "image", "image": "art/probe.png", "size": [1, 1], "y": -1.5, "rotation": 180},
+        {"name": "missing", "shape": "image", "image": "art/none.png", "color": "#FFFFFF", "size": [1, 1], "x": 1.5}],
+        "animations": []})", "probe", [&](const std::string& path) {
+        return path == "art/probe.png" ? sprite : nullptr;
+    });
+    auto loader = Add<tk::GLoader3D>(400, 400, 200, 200);  // centre (500, 500); one unit is 100 pixels, y up
+    loader->SetSkeleton(data, "", false);
+    capture_->Render();
+    const auto top = capture_->Canvas().PixelAt(500, 460), bottom = capture_->Canvas().PixelAt(500, 540);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 50);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 50);
+    // Turned half a turn, 150 pixels lower: blue above red.
+    EXPECT_GT(capture_->Canvas().PixelAt(500, 610).b, 200);
+    EXPECT_GT(capture_->Canvas().PixelAt(500, 690).r, 200);
+    // An image that could not be had leaves its place empty, not a box of the part's colour.
+    EXPECT_LT(capture_->Canvas().PixelAt(650, 500).r, 50);
+}
+
 TEST_F(FrameRendererTest, SkeletalAnimationsOfSceneObjectsDrawWhereTheirObjectsStand) {
     auto data = plat::skeleton::SkeletonJsonReader::Read(R"({"name": "probe", "parts": [
         {"name": "box", "shape": "rectangle", "color": "#FF0000", "size": [1, 0.5]}], "animations": []})", "probe");
