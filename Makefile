@@ -5,7 +5,7 @@
 #               FUZZ_SECONDS (default 60)
 
 DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev \
+  libsdl2-dev libsdl2-image-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev \
   nlohmann-json3-dev libfmt-dev libssl-dev \
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev \
   libcairo2-dev librsvg2-dev libswresample-dev libharfbuzz-bin fonts-dejavu-core fonts-noto-cjk \
