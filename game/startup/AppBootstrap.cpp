@@ -16,6 +16,7 @@
 #include "core/userdata/UserDataRegistry.h"
 #include "game/collection/BeautyUserData.h"
 #include "game/mainview/MainUserState.h"
+#include "game/shop/UserShopData.h"
 #include "game/scenes/LoginSceneState.h"
 #include "game/scenes/SceneController.h"
 #include "game/startup/ModuleRegistry.h"
@@ -35,7 +36,7 @@ void AppBootstrap::ListRecordClasses() {
     UserDataRegistry::Add<MainViewData>();
     UserDataRegistry::Add<SettingData>();
     UserDataRegistry::Add<UserADData>();
-    // The shop's record (UserShopData) follows here.
+    UserDataRegistry::Add<UserShopData>();
 }
 
 void AppBootstrap::PreInit() {

@@ -8,6 +8,7 @@
 #include "game/login/LoginViewFacade.h"
 #include "game/mainview/MainViewFaced.h"
 #include "game/prompt/GeneralPromptFacade.h"
+#include "game/shop/ShopFacade.h"
 #include "game/setting/SettingFacade.h"
 #include "game/story/StroyFacade.h"
 
@@ -35,7 +36,7 @@ const std::vector<ModuleRegistry::Slot>& ModuleRegistry::Slots() {
         {SettingFacade::NAME, Make<SettingFacade>},
         {FinishedFacade::NAME, Make<FinishedFacade>},
         {ThemesFacade::NAME, Make<ThemesFacade>},
-        {"ShopFacade", nullptr},  // the shop: registered here once it is built
+        {ShopFacade::NAME, Make<ShopFacade>},
         {LoadingFacade::NAME, Make<LoadingFacade>},
         {GameFacade::NAME, Make<GameFacade>},
         {StroyFacade::NAME, Make<StroyFacade>},

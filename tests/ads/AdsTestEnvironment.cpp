@@ -18,6 +18,7 @@
 #include "config/tables/ADConfig.h"
 #include "config/tables/BeautyConfig.h"
 #include "config/tables/LanguageTextConfig.h"
+#include "config/tables/ShopConfig.h"
 #include "config/tables/UIConfig.h"
 #include "core/events/EventCenter.h"
 #include "core/timers/TimerUtil.h"
@@ -56,6 +57,7 @@ const std::map<std::string, std::vector<std::uint8_t>>& Tables() {
         bytes[ConfigLoader::TablePath(LanguageTextConfig::FileName)] =
             tablec::TableCompiler::WriteTable(parsed.Of<LanguageTextConfig>());
         bytes[ConfigLoader::TablePath(BeautyConfig::FileName)] = tablec::TableCompiler::WriteTable(parsed.Of<BeautyConfig>());
+        bytes[ConfigLoader::TablePath(ShopConfig::FileName)] = tablec::TableCompiler::WriteTable(parsed.Of<ShopConfig>());
         return bytes;
     }();
     return tables;
@@ -108,6 +110,7 @@ void AdsTest::SetUp() {
     ADConfig::Instance().Reload();
     UIConfig::Instance().Reload();
     LanguageTextConfig::Instance().Reload();
+    ShopConfig::Instance().Reload();
 
     backend_ = std::make_unique<plat::headless::HeadlessBackend>(
         plat::engine::Time::WallClock::time_point(std::chrono::seconds(StartUtcSeconds)));
