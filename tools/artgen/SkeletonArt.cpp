@@ -374,8 +374,9 @@ void Braid(UiPainter& p, cairo_t* cr, double width) {
 }
 
 void Curtain(const fs::path& folder) {
-    // The two halves of the loading curtain, 1080 pixels wide, meeting at the screen's middle: the upper one
-    // 1000 pixels tall (its scalloped hem hangs over the seam), the lower one 960; nine folds each, in line.
+    // The two halves of the loading curtain, 1080 pixels wide and 1000 tall, meeting at the screen's middle:
+    // the upper one's scalloped hem hangs 40 pixels over the seam, and the lower one reaches 40 pixels above
+    // it, behind the hem, so that no gap shows between the scallops. Nine folds each, in line.
     constexpr double W = 1080;
     constexpr int Folds9 = 9;
     constexpr double Hem = 930;  // where the upper half's scallops start
@@ -436,20 +437,20 @@ void Curtain(const fs::path& folder) {
         cairo_line_to(cr, W, 150);
         Braid(p, cr, 10);
     });
-    UiArt::Draw(folder, "curtain_bottom", 1080, 960, [&](UiPainter& p, cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, W, 960);
-        p.SetGradient(0, 960, Velvet.Darker(0.92), 0.0, 0.62);
+    UiArt::Draw(folder, "curtain_bottom", 1080, 1000, [&](UiPainter& p, cairo_t* cr) {
+        cairo_rectangle(cr, 0, 0, W, 1000);
+        p.SetGradient(0, 1000, Velvet.Darker(0.92), 0.0, 0.62);
         cairo_fill(cr);
-        Folds(cr, W, 0, 960, Folds9);
+        Folds(cr, W, 0, 1000, Folds9);
         // The hem at the floor: braid and a fringe.
         cairo_new_path(cr);
-        cairo_move_to(cr, 0, 900);
-        cairo_line_to(cr, W, 900);
+        cairo_move_to(cr, 0, 940);
+        cairo_line_to(cr, W, 940);
         Braid(p, cr, 10);
         cairo_set_line_width(cr, 3);
         for (double x = 6; x < W; x += 12) {
-            cairo_move_to(cr, x, 908);
-            cairo_line_to(cr, x, 948);
+            cairo_move_to(cr, x, 948);
+            cairo_line_to(cr, x, 988);
         }
         p.SetColor(palette::Gold.Darker(0.85));
         cairo_stroke(cr);
