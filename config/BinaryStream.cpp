@@ -330,6 +330,23 @@ std::string BinaryStream::ReadString() {
     return SanitizeUtf8(bytes.data(), bytes.size());
 }
 
+std::string_view BinaryStream::ReadStringView(std::string& scratch, bool decoded) {
+    if (kind_ == Kind::Memory) {
+        const std::size_t at = pos_;
+        const std::int32_t count = ReadInt32();
+        if (count > 0 && length_ - std::min(pos_, length_) >= static_cast<std::size_t>(count)) {
+            const std::uint8_t* start = memory_.data() + pos_;
+            if (!decoded || Utf8::IsValid(start, static_cast<std::size_t>(count))) {
+                pos_ += static_cast<std::size_t>(count);
+                return {reinterpret_cast<const char*>(start), static_cast<std::size_t>(count)};
+            }
+        }
+        pos_ = at;  // every other case as ReadString has it, its errors included
+    }
+    scratch = ReadString();
+    return scratch;
+}
+
 std::vector<std::uint8_t> BinaryStream::ReadBytes(std::int32_t count) {
     if (count < 0) throw OverflowException("byte count out of range: " + std::to_string(count));
     const auto n = static_cast<std::size_t>(count);

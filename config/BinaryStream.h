@@ -123,6 +123,13 @@ public:
     char16_t ReadChar();
     // Counted UTF-8 text: Int32 byte count, then the bytes; a count of 0 reads as DefaultFieldText.
     std::string ReadString();
+    // The same text without a copy where it can be had: on a memory stream whose bytes are valid UTF-8 the
+    // view points into the stream's buffer (valid until the stream is written or destroyed); otherwise the
+    // decoded text is put into `scratch` and the view points there. The list columns of every table load
+    // split their text straight from it.
+    // With `decoded` false, the bytes of a memory stream are viewed as they stand, unchecked: for texts that
+    // are read as ASCII numbers, where a broken sequence fails the number whether decoded or not.
+    std::string_view ReadStringView(std::string& scratch, bool decoded = true);
 
     std::vector<std::uint8_t> ReadBytes(std::int32_t count);
     // Up to count UTF-16 code units decoded from UTF-8; fewer when the data ends first.

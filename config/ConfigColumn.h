@@ -47,8 +47,8 @@ public:
         else if constexpr (T == ConfigColumnType::Bool) value = stream.ReadBoolean();
         else if constexpr (T == ConfigColumnType::String) value = stream.ReadString();
         else if constexpr (T == ConfigColumnType::IntList)
-            value = ConfigParseUtil::SplitToIntList(stream.ReadString(), ConfigParseUtil::ListSeparator);
-        else value = ConfigParseUtil::SplitToStringList(stream.ReadString(), ConfigParseUtil::ListSeparator);
+            value = ConfigParseUtil::SplitToIntList(stream.ReadStringView(Scratch(), false), ConfigParseUtil::ListSeparator);
+        else value = ConfigParseUtil::SplitToStringList(stream.ReadStringView(Scratch()), ConfigParseUtil::ListSeparator);
     }
 
     // The writer side, for the table compiler and tests. Texts are counted UTF-8, which the stream only
@@ -60,6 +60,12 @@ public:
     static void Write(BinaryStream& stream, const char* text) = delete;  // would pick the bool overload
     static void Write(BinaryStream& stream, const std::vector<std::int32_t>& list);
     static void Write(BinaryStream& stream, const std::vector<std::string>& list);
+
+    // Where a list column's text goes when it cannot be viewed in place; kept so that it allocates once.
+    static std::string& Scratch() {
+        static thread_local std::string scratch;
+        return scratch;
+    }
 
     // The text a list column holds for a list.
     static std::string JoinList(const std::vector<std::int32_t>& list);

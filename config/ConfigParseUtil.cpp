@@ -1,5 +1,6 @@
 #include "config/ConfigParseUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -81,9 +82,35 @@ float ConfigParseUtil::ParseFloat(std::string_view piece) {
     return negative ? -value : value;
 }
 
+namespace {
+
+// The list as the data writes it, plain decimal numbers between separators, read in one pass; false for
+// anything else (white space, signs, empty pieces, other bytes, a number that may not fit), which the
+// general reader then takes with its exact errors.
+bool SplitPlainIntList(std::string_view text, char separator, std::vector<std::int32_t>& values) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end) return false;
+    while (true) {
+        std::uint32_t value = 0;
+        const char* start = p;
+        while (p != end && static_cast<unsigned char>(*p - '0') <= 9) value = value * 10 + static_cast<std::uint32_t>(*p++ - '0');
+        const std::ptrdiff_t digits = p - start;
+        if (digits == 0 || digits > 9) return false;  // nine digits always fit
+        values.push_back(static_cast<std::int32_t>(value));
+        if (p == end) return true;
+        if (*p++ != separator || p == end) return false;
+    }
+}
+
+}  // namespace
+
 std::vector<std::int32_t> ConfigParseUtil::SplitToIntList(std::string_view text, char separator) {
     std::vector<std::int32_t> values;
     if (text == EmptyListText) return values;
+    values.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+    if (SplitPlainIntList(text, separator, values)) return values;
+    values.clear();
     // Every row of a level table reads one of these: walk the pieces in place rather than listing them.
     std::size_t start = 0;
     while (true) {
@@ -97,8 +124,14 @@ std::vector<std::int32_t> ConfigParseUtil::SplitToIntList(std::string_view text,
 
 std::vector<std::string> ConfigParseUtil::SplitToStringList(std::string_view text, char separator) {
     std::vector<std::string> values;
-    for (std::string_view piece : Split(text, separator)) values.emplace_back(piece);
-    return values;
+    values.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        values.emplace_back(text.substr(start, at == std::string_view::npos ? text.npos : at - start));
+        if (at == std::string_view::npos) return values;
+        start = at + 1;
+    }
 }
 
 std::vector<float> ConfigParseUtil::SplitToFloatList(std::string_view text, char separator) {

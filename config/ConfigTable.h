@@ -42,12 +42,16 @@ public:
     void Load() {
         BinaryStream stream = ConfigLoader::OpenTable(Table::FileName);
         const std::int32_t count = stream.ReadInt32();
+        if (count <= 0) return;
         // Every row takes at least its 4-byte id, so the payload bounds how many rows a count can mean.
-        if (count > 0)
-            Rows.reserve(Rows.size() + std::min<std::size_t>(static_cast<std::size_t>(count),
-                                                             static_cast<std::size_t>(stream.Length() - stream.Position()) / 4));
-        for (std::int32_t i = 0; i < count; ++i) {
-            auto row = std::make_shared<Row>();
+        const std::size_t possible = std::min<std::size_t>(
+            static_cast<std::size_t>(count), static_cast<std::size_t>(stream.Length() - stream.Position()) / 4);
+        Rows.reserve(Rows.size() + possible);
+        // The rows of one load live side by side in one block; each row handed out shares the block, so a
+        // row stays valid for its holders as long as they keep it, as a row of its own would.
+        const std::shared_ptr<Row[]> block = std::make_shared<Row[]>(possible);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+            RowPtr row = i < possible ? RowPtr(block, &block[i]) : std::make_shared<Row>();
             row->Read(stream);
             const std::int32_t id = row->Id;
             Rows.Put(id, std::move(row));

@@ -89,13 +89,18 @@ BENCHMARK_CAPTURE(LoadTextTable, LanguageTextConfig, std::string("LanguageTextCo
 // Prints, after the usual table, each load's time as a multiple of its copy floor from the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Under --benchmark_repetitions the runs include aggregates, whose names carry a suffix ("_mean"): only
+    // single runs and medians count, and the table is read from the function's name, never the full one.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            const std::string& name = run.run_name.function_name;
             const std::size_t slash = name.rfind('/');
             if (slash == std::string::npos) continue;
             const std::string table = name.substr(slash + 1);
+            if (table != "LevelConfig" && table != "LanguageTextConfig") continue;
             (name.rfind("CopyFloor", 0) == 0 ? copy_ : load_)[table] = run.GetAdjustedRealTime();
         }
     }

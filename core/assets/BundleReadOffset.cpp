@@ -1,18 +1,15 @@
 #include "core/assets/BundleReadOffset.h"
 
-#include <cstdint>
-#include <span>
-
-#include "core/assets/AesCrypto.h"
 #include "core/assets/BundleCryptoSettings.h"
+#include "platform/engine/Exceptions.h"
 
 namespace seekpix {
 
 std::size_t BundleReadOffset::Of(std::string_view bundleName) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(bundleName.data());
-    return AesCrypto::Encrypt(std::span<const std::uint8_t>(bytes, bundleName.size()),
-                              BundleCryptoSettings::Current().Password)
-        .size();
+    if (bundleName.empty()) throw plat::engine::Exception("BundleReadOffset: no bundle name to encrypt");
+    if (BundleCryptoSettings::Current().Password.empty())
+        throw plat::engine::Exception("BundleReadOffset: no bundle password set");
+    return BlockSize * (bundleName.size() / BlockSize + 1);
 }
 
 }  // namespace seekpix

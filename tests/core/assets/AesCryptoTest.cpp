@@ -15,19 +15,35 @@ using seekpix::BundleReadOffset;
 TEST(BundleReadOffset, IsTheNextWholeBlockAfterTheName) {
     EXPECT_EQ(BundleReadOffset::Of(std::string(15, 'a')), 16u);
     EXPECT_EQ(BundleReadOffset::Of(std::string(16, 'a')), 32u);
-    for (std::size_t n = 1; n <= 40; ++n)
-        EXPECT_EQ(BundleReadOffset::Of(std::string(n, 'x')), 16 * (n / 16 + 1)) << n << " bytes";
     // Bytes, not characters: two three-byte characters are six bytes.
     EXPECT_EQ(BundleReadOffset::Of("\xE4\xB8\xAD\xE6\x96\x87"), 16u);
 }
 
-TEST(BundleReadOffset, DoesNotDependOnTheKeyMaterial) {
+// The offset is computed without the cipher; the packer writes its prefixes through the cipher. Every name
+// length across three blocks must give the cipher text's length, under the shipped and another password.
+TEST(BundleReadOffset, EqualsTheCipherTextLengthForEveryNameLength) {
     const auto saved = seekpix::BundleCryptoSettings::Current();
-    const std::size_t before = BundleReadOffset::Of("common_res");
     auto other = saved;
     other.Password = "another password";
-    seekpix::BundleCryptoSettings::Set(other);
-    EXPECT_EQ(BundleReadOffset::Of("common_res"), before);
+    for (const auto& settings : {saved, other}) {
+        seekpix::BundleCryptoSettings::Set(settings);
+        for (std::size_t n = 1; n <= 48; ++n) {
+            const std::string name(n, static_cast<char>('a' + n % 26));
+            const std::vector<std::uint8_t> bytes(name.begin(), name.end());
+            EXPECT_EQ(BundleReadOffset::Of(name), AesCrypto::Encrypt(bytes, settings.Password).size())
+                << n << " bytes";
+        }
+    }
+    seekpix::BundleCryptoSettings::Set(saved);
+}
+
+TEST(BundleReadOffset, RefusesWhatTheCipherRefuses) {
+    EXPECT_THROW(BundleReadOffset::Of(""), plat::engine::Exception);
+    const auto saved = seekpix::BundleCryptoSettings::Current();
+    auto noPassword = saved;
+    noPassword.Password.clear();
+    seekpix::BundleCryptoSettings::Set(noPassword);
+    EXPECT_THROW(BundleReadOffset::Of("common_res"), plat::engine::Exception);
     seekpix::BundleCryptoSettings::Set(saved);
 }
 

@@ -30,18 +30,18 @@ TEST(Crc32, TextAndByteFormsAgree) {
 }
 
 TEST(Crc32, AgreesWithTheBitwiseDefinitionAtEveryLengthAndAlignment) {
-    // The definition, one bit at a time, against the table-driven code for lengths around the 4-byte steps.
-    auto bitwise = [](const unsigned char* p, std::size_t n) {
-        std::uint32_t crc = 0xFFFFFFFFu;
-        for (std::size_t i = 0; i < n; ++i) {
-            crc ^= static_cast<std::uint32_t>(p[i]) << 24;
-            for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+    // The definition, one bit at a time, against the fast code for every length up to several of its 64-,
+    // 16- and 4-byte steps (long runs take another path than short ones), from every alignment. The bitwise
+    // register after n bytes is the CRC of the first n bytes, so one pass gives every length.
+    unsigned char buffer[600];
+    for (std::size_t i = 0; i < sizeof buffer; ++i) buffer[i] = static_cast<unsigned char>(i * 37 + 11 + i / 256);
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+        std::uint32_t bitwise = 0xFFFFFFFFu;
+        for (std::size_t n = 0; n + offset <= sizeof buffer; ++n) {
+            ASSERT_EQ(Crc32::Compute(buffer + offset, n), bitwise) << offset << "+" << n;
+            if (n + offset == sizeof buffer) break;
+            bitwise ^= static_cast<std::uint32_t>(buffer[offset + n]) << 24;
+            for (int bit = 0; bit < 8; ++bit) bitwise = (bitwise & 0x80000000u) ? (bitwise << 1) ^ 0x04C11DB7u : bitwise << 1;
         }
-        return crc;
-    };
-    unsigned char buffer[64];
-    for (std::size_t i = 0; i < sizeof buffer; ++i) buffer[i] = static_cast<unsigned char>(i * 37 + 11);
-    for (std::size_t offset = 0; offset < 4; ++offset)
-        for (std::size_t n = 0; n + offset <= sizeof buffer; ++n)
-            ASSERT_EQ(Crc32::Compute(buffer + offset, n), bitwise(buffer + offset, n)) << offset << "+" << n;
+    }
 }
