@@ -1,8 +1,11 @@
-// UserDataManager::SaveAll of realistic records against the floor: the same bytes written to the same files
-// with one write each, no temporary file, no flush. The ratio shows what serialising and the crash-safe
-// replace (temporary file, fsync, rename) cost over the bare write.
+// UserDataManager::SaveAll of realistic records against two floors: the same bytes written to the same files
+// with one write each, no temporary file, no flush (what the bytes cost); and the same files replaced crash-
+// safely by hand, each through a temporary file, fsync and rename, with one folder fsync for all (what the
+// crash guarantee costs at the least). SaveAll with every record changed is held to the second; SaveAll with
+// nothing changed must write no file at all ("files_written" counts the files replaced during the run).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,7 +56,7 @@ public:
 };
 
 struct Fixture {
-    fs::path dir = fs::temp_directory_path() / "seekpix-userdata-bench";
+    fs::path dir = fs::temp_directory_path() / ("seekpix-userdata-bench-" + std::to_string(::getpid()));
     std::unique_ptr<UserDataManager> manager;
 
     Fixture() {
@@ -108,13 +111,61 @@ void BM_PlainWriteFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWriteFloor)->UseRealTime();
 
-void BM_SaveAll(benchmark::State& state) {
-    auto& manager = *TheFixture().manager;
-    std::size_t bytes = 0;
-    for (const auto& file : TheFixture().Files()) bytes += file.second.size();
-    for (auto _ : state) manager.SaveAll();
-    state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
+void BM_CrashSafeWriteFloor(benchmark::State& state) {
+    const auto files = TheFixture().Files();
+    const std::string folder = TheFixture().dir.string();
+    for (auto _ : state) {
+        for (const auto& [path, text] : files) {
+            const std::string temporary = path + ".floor";
+            const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            benchmark::DoNotOptimize(::write(fd, text.data(), text.size()));
+            benchmark::DoNotOptimize(::fsync(fd));
+            ::close(fd);
+            benchmark::DoNotOptimize(::rename(temporary.c_str(), path.c_str()));
+        }
+        const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        benchmark::DoNotOptimize(::fsync(directory));
+        ::close(directory);
+    }
 }
-BENCHMARK(BM_SaveAll)->UseRealTime();
+BENCHMARK(BM_CrashSafeWriteFloor)->UseRealTime();
+
+// Every record changes before each save, as after a level: one more completed picture, counter and level.
+void BM_SaveAllChanged(benchmark::State& state) {
+    auto& manager = *TheFixture().manager;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        BenchPictureData::Instance()->Completed.back() = round;
+        BenchCounterData::Instance()->Counts.back() = round;
+        MainViewData::Instance()->LevelCounter = round;
+        GameSettings::SetIntSetting(round);
+        manager.SaveAll();
+    }
+}
+BENCHMARK(BM_SaveAllChanged)->UseRealTime();
+
+std::vector<ino_t> InodesOf(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<ino_t> inodes;
+    for (const auto& file : files) {
+        struct stat info {};
+        inodes.push_back(::stat(file.first.c_str(), &info) == 0 ? info.st_ino : 0);
+    }
+    return inodes;
+}
+
+// A replaced file has a new inode, so the files whose inode moved during the run are the ones written.
+void BM_SaveAllUnchanged(benchmark::State& state) {
+    auto& manager = *TheFixture().manager;
+    manager.SaveAll();
+    const auto files = TheFixture().Files();
+    const auto before = InodesOf(files);
+    for (auto _ : state) manager.SaveAll();
+    const auto after = InodesOf(files);
+    int written = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) written += before[i] != after[i];
+    state.counters["files_written"] = written;
+}
+BENCHMARK(BM_SaveAllUnchanged)->UseRealTime();
 
 }  // namespace

@@ -11,7 +11,11 @@ public:
     virtual ~IUserData() = default;
     virtual std::string Name() = 0;
     virtual void SetDefaults() = 0;
+    // Saves the record, its file made durable at once.
     virtual void Save() = 0;
+    // Writes the record's file unless it already holds the record's text; returns whether it wrote. The
+    // rename into the folder is not yet durable: the caller flushes the folder once for every record saved.
+    virtual bool SaveIfChanged() = 0;
     virtual void Load() = 0;
 
     // The manager whose save-path format the record's file follows; set when the manager creates it.

@@ -26,6 +26,23 @@ public:
     static void WriteAtomically(const std::string& path, const std::string& text) {
         plat::engine::PrivateStorage::WriteAtomically(path, text);
     }
+    // The same, but the rename becomes durable only at the next SyncFolder of the file's folder: a save of
+    // several records flushes their folder once.
+    static void WriteAtomicallyWithoutFolderSync(const std::string& path, const std::string& text) {
+        plat::engine::PrivateStorage::ReplaceWithoutFolderSync(path, text);
+    }
+    static std::string FolderOf(const std::string& path) {
+        const auto slash = path.find_last_of('/');
+        return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    }
+    static void SyncFolder(const std::string& folder) { plat::engine::PrivateStorage::SyncFolder(folder); }
+    // Whether the file at path is still as a save of text left it: in place with text's byte count (not
+    // removed, set aside or cut short) and no temporary file of an interrupted save beside it. Only then can
+    // a save of the same text be skipped.
+    static bool StillHolds(const std::string& path, const std::string& text) {
+        return plat::engine::PrivateStorage::FileSize(path) == text.size() &&
+               !plat::engine::PrivateStorage::FileSize(path + TemporarySuffix);
+    }
 
     // Moves the file at path to a free name beside it (path + ".damaged", then ".damaged-2", ...) and returns
     // that name. Throws IOException when it cannot be moved.

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -29,15 +30,26 @@ public:
         return instance;
     }
 
+    // Saves the record and makes its file durable (the folder is flushed). Nothing is written when the text
+    // is the one the last save wrote (or the last load read) and its file is still in place.
     void Save() override {
+        if (SaveIfChanged()) SaveFile::SyncFolder(SaveFile::FolderOf(GetPath()));
+    }
+
+    bool SaveIfChanged() override {
         if (!Instance()) SetDefaults();
         Collect();
         if (!Instance()) throw plat::engine::InvalidStateException(FileName() + ": nothing collected to save");
-        const std::string text = plat::engine::JsonUtility::ToJson(*Instance());
+        std::string text = plat::engine::JsonUtility::ToJson(*Instance());
+        std::string path = GetPath();
+        if (onDisk_ && onDisk_->path == path && onDisk_->text == text && SaveFile::StillHolds(path, text))
+            return false;
         // A text the next start could not read (a number JSON cannot hold is written as null) would have the
         // whole record put aside then; refusing it now keeps the last good file and reports the failure.
         plat::engine::JsonUtility::FromJson<T>(text);
-        SaveFile::WriteAtomically(GetPath(), text);
+        SaveFile::WriteAtomicallyWithoutFolderSync(path, text);
+        onDisk_ = OnDisk{std::move(path), std::move(text)};
+        return true;
     }
 
     // A missing file gives the defaults. A file that holds no record (empty, null), or one the reader cannot
@@ -52,6 +64,7 @@ public:
     // after the record is applied.
     void Load() override {
         const std::string path = GetPath();
+        onDisk_.reset();
         const auto text = SaveFile::ReadText(path);
         if (!text) {
             SetDefaults();
@@ -60,6 +73,7 @@ public:
         std::string problem;
         try {
             Instance() = std::make_shared<T>(plat::engine::JsonUtility::FromJson<T>(*text));
+            onDisk_ = OnDisk{path, *text};
             Apply();
             const auto differences = plat::engine::JsonUtility::CompareMembers<T>(*text);
             if (!differences.empty()) KeepMismatchedCopy(path, differences);
@@ -122,6 +136,12 @@ private:
     }
 
     std::string fileName_;
+    // What the record's file holds, as this process last wrote or read it; none when unknown.
+    struct OnDisk {
+        std::string path;
+        std::string text;
+    };
+    std::optional<OnDisk> onDisk_;
 };
 
 }  // namespace seekpix

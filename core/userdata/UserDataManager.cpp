@@ -61,7 +61,16 @@ void UserDataManager::LoadAll() {
 
 void UserDataManager::SaveAll() {
     SaveFile::CreateDirectories(saveDirectory_);
-    ForEachRecord(records_, "save", [](IUserData& record) { record.Save(); });
+    // Each changed record is replaced through its temporary file, flushed and renamed; the folder, which
+    // makes the renames durable, is flushed once for all of them, failures included.
+    bool wrote = false;
+    try {
+        ForEachRecord(records_, "save", [&wrote](IUserData& record) { wrote = record.SaveIfChanged() || wrote; });
+    } catch (...) {
+        if (wrote) SaveFile::SyncFolder(saveDirectory_);
+        throw;
+    }
+    if (wrote) SaveFile::SyncFolder(saveDirectory_);
 }
 
 void UserDataManager::ResetAll() {

@@ -123,6 +123,11 @@ std::optional<std::string> PrivateStorage::ReadText(const std::string& path) {
 }
 
 void PrivateStorage::WriteAtomically(const std::string& path, const std::string& text, unsigned mode) {
+    ReplaceWithoutFolderSync(path, text, mode);
+    SyncFolder(ParentOf(path));
+}
+
+void PrivateStorage::ReplaceWithoutFolderSync(const std::string& path, const std::string& text, unsigned mode) {
     const std::string temporary = path + TemporarySuffix;
     try {
         FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode)));
@@ -139,9 +144,18 @@ void PrivateStorage::WriteAtomically(const std::string& path, const std::string&
         ::unlink(temporary.c_str());
         throw;
     }
-    // Make the rename itself durable; failing here loses nothing that was there before, so it is not an error.
-    FileDescriptor directory(::open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void PrivateStorage::SyncFolder(const std::string& folder) {
+    // Makes the renames in it durable; failing here loses nothing that was there before, so it is not an error.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() >= 0) ::fsync(directory.get());
+}
+
+std::optional<std::uint64_t> PrivateStorage::FileSize(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 std::string PrivateStorage::SetAside(const std::string& path, const std::string& suffix) {

@@ -6,6 +6,7 @@
 //   disk, so a crash or a full disk mid-write leaves the old file as it was, and a failed write leaves no
 //   temporary file behind;
 // - a file that cannot be used is moved (or copied) aside under a new name rather than overwritten.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,14 @@ public:
     // is then untouched and no temporary file remains. A file that is not the player's (a level designer's
     // placement file in the source tree) passes the mode it is to have.
     static void WriteAtomically(const std::string& path, const std::string& text, unsigned mode = FileMode);
+    // WriteAtomically without its last step: the file is whole on disk and the rename atomic, but the rename
+    // is made durable only by a later SyncFolder of its folder. For replacing several files of one folder
+    // with one folder flush.
+    static void ReplaceWithoutFolderSync(const std::string& path, const std::string& text, unsigned mode = FileMode);
+    // Flushes the folder's entries (the renames into it) to disk. Reports nothing: a failure loses nothing.
+    static void SyncFolder(const std::string& folder);
+    // The size of the regular file at path, or none when there is none.
+    static std::optional<std::uint64_t> FileSize(const std::string& path);
 
     // Moves the file at path to a free name beside it (path + suffix, then path + suffix + "-2", ...) and
     // returns that name. Throws IOException when it cannot be moved.

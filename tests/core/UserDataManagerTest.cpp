@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -415,6 +416,54 @@ TEST_F(UserDataManagerTest, ARecordThatWouldNotReadBackIsNotWrittenOverTheLastGo
     EXPECT_THROW(manager->SaveAll(), plat::engine::IOException);
     EXPECT_EQ(ReadFile(FileOf("MainViewData")), good);
     EXPECT_NE(ReadFile(FileOf("UserShopData")), "");
+}
+
+// A save replaces a file by renaming a new one over it, so a file that was written has a new inode.
+TEST_F(UserDataManagerTest, SaveAllWritesOnlyTheRecordsWhoseFilesWouldChange) {
+    auto manager = MakeManager();
+    manager->LoadAll();
+    const auto inodes = [&] {
+        std::map<std::string, ino_t> numbers;
+        for (const auto& name : kRecordOrder) {
+            struct stat info {};
+            if (::stat(FileOf(name).c_str(), &info) == 0) numbers[name] = info.st_ino;
+        }
+        return numbers;
+    };
+    const auto written = [&](const std::map<std::string, ino_t>& before) {
+        std::vector<std::string> names;
+        const auto after = inodes();
+        for (const auto& name : kRecordOrder)
+            if (!before.contains(name) || !after.contains(name) || before.at(name) != after.at(name)) names.push_back(name);
+        return names;
+    };
+
+    auto before = inodes();
+    manager->SaveAll();
+    EXPECT_EQ(written(before), std::vector<std::string>{}) << "nothing changed";
+
+    TestShopData::Instance()->Counter = 3;
+    FakeMainState::LevelCounter = 4;
+    before = inodes();
+    manager->SaveAll();
+    EXPECT_EQ(written(before), (std::vector<std::string>{"MainViewData", "UserShopData"}));
+    EXPECT_EQ(ReadFile(FileOf("UserShopData")), R"({"Counter":3,"Ids":[]})");
+
+    // A file gone (removed, or set aside as damaged) or cut short counts as changed, whatever the record.
+    fs::remove(FileOf("SettingData"));
+    WriteFile(FileOf("UserADData"), R"({"Counter":0})");
+    before = inodes();
+    manager->SaveAll();
+    EXPECT_EQ(written(before), (std::vector<std::string>{"SettingData", "UserADData"}));
+    EXPECT_EQ(ReadFile(FileOf("UserADData")), R"({"Counter":0,"Ids":[]})");
+
+    // A restart reads the files: saving what it read writes nothing.
+    ResetProcessState();
+    auto restarted = MakeManager();
+    restarted->LoadAll();
+    before = inodes();
+    restarted->SaveAll();
+    EXPECT_EQ(written(before), std::vector<std::string>{});
 }
 
 TEST_F(UserDataManagerTest, ResetAllPutsEveryRecordBackToItsDefaultsOnDisk) {
