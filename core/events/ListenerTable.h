@@ -2,6 +2,7 @@
 // The event centre's table: for each event id, either no entry, or an entry holding a listener list that may be
 // empty. The game's own ids (0 to 109) sit in a flat array so that a broadcast finds its list without hashing;
 // any other 32-bit value goes to a map.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -18,8 +19,6 @@ public:
         bool present = false;
         ListenerListRef list;  // empty reference: an entry with an empty list
     };
-
-    ListenerTable() : dense_(static_cast<std::size_t>(EventIdCount)) {}
 
     // The entry of an id, or nullptr when the table has none.
     const Entry* Find(EventId id) const {
@@ -42,7 +41,8 @@ public:
     void ForEach(const std::function<void(EventId, const Entry&)>& visit) const;
 
 private:
-    std::vector<Entry> dense_;
+    // In the table itself, not behind a pointer: a broadcast reaches its entry with one load less.
+    std::array<Entry, static_cast<std::size_t>(EventIdCount)> dense_{};
     std::unordered_map<std::int32_t, Entry> sparse_;
 };
 

@@ -62,6 +62,7 @@ bool TimerManager::RemoveTimer(int id) {
         if (timers_[i].task.id == id) {
             timers_[i].task.isRemoved = true;
             lookAtMs_[i] = kLookNow;
+            earliestLookAtMs_ = kLookNow;
             return true;
         }
     }
@@ -81,6 +82,7 @@ void TimerManager::ResetTimer(int id, std::function<void()> action, double inter
             nowMs_ = NowMs();
             timers_[i] = MakeSlot(id, std::move(action), interval, unit, count, std::move(onCatchUp));
             lookAtMs_[i] = kLookNow;
+            earliestLookAtMs_ = kLookNow;
             return;
         }
     }
@@ -160,11 +162,15 @@ void TimerManager::RunGuarded(const Fn& action) {
 
 void TimerManager::Tick() {
     // Wall-clock timers.
+    nowMs_ = NowMs();
+    if (addedTimers_.empty() && nowMs_ < earliestLookAtMs_) {
+        TickFrameTimers();
+        return;
+    }
     timers_.insert(timers_.end(), std::make_move_iterator(addedTimers_.begin()),
                    std::make_move_iterator(addedTimers_.end()));
     lookAtMs_.resize(timers_.size(), kLookNow);
     addedTimers_.clear();
-    nowMs_ = NowMs();
     bool anyCollected = false;
     const std::size_t count = timers_.size();  // actions add to addedTimers_ only, so this stays the size
     for (std::size_t i = 0; i < count; ++i) {
@@ -213,8 +219,13 @@ void TimerManager::Tick() {
         timers_.resize(kept);
         lookAtMs_.resize(kept);
     }
+    // Actions may have changed slots behind the loop; the array holds every change.
+    earliestLookAtMs_ = std::numeric_limits<double>::infinity();
+    for (const double at : lookAtMs_) earliestLookAtMs_ = std::min(earliestLookAtMs_, at);
+    TickFrameTimers();
+}
 
-    // Frame timers.
+void TimerManager::TickFrameTimers() {
     frameTimers_.insert(frameTimers_.end(), std::make_move_iterator(addedFrameTimers_.begin()),
                         std::make_move_iterator(addedFrameTimers_.end()));
     addedFrameTimers_.clear();
@@ -254,6 +265,7 @@ void TimerManager::CatchUp() {
         TimerTask& task = timers_[i].task;
         if (task.isRemoved || task.intervalMs <= 0) continue;
         lookAtMs_[i] = kLookNow;
+        earliestLookAtMs_ = kLookNow;
         const double missedRuns = std::trunc((nowMs_ - task.nextFireMs) / task.intervalMs);
         if (missedRuns < 1) continue;
         const int missed = missedRuns >= INT_MAX ? INT_MAX : static_cast<int>(missedRuns);

@@ -9,6 +9,7 @@
 // Only id allocation is locked (ids are process-wide); everything else belongs to the main thread.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,6 +68,7 @@ private:
     Slot MakeSlot(int id, std::function<void()> action, double interval, TimerUnit unit, int count,
                   std::function<void(int)> onCatchUp);
     void ReleaseId(int id);
+    void TickFrameTimers();
     template <class Fn>
     void RunGuarded(const Fn& action);
 
@@ -83,6 +85,9 @@ private:
     // infinity once anything about the slot changed), so an update of timers that are not due reads only
     // this array.
     std::vector<double> lookAtMs_;
+    // The least of lookAtMs_ (minus infinity whenever a slot changed): an update before it has nothing to
+    // look at, so a frame of idle timers costs one comparison.
+    double earliestLookAtMs_ = -std::numeric_limits<double>::infinity();
     std::vector<Slot> addedTimers_;
     std::uint64_t nextSerial_ = 0;
     int frameCount_ = 0;

@@ -37,7 +37,12 @@ public:
     bool CompareTag(std::string_view tag) const;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled) {
+        if (enabled && !enabled_) ++enableGeneration_;
+        enabled_ = enabled;
+    }
+    // Changes whenever any component is enabled: one that waits for its Start may now be due.
+    static std::uint64_t EnableGeneration() { return enableGeneration_; }
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
@@ -51,8 +56,16 @@ protected:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // The defaults do nothing, and say so: the frame's passes then leave the component out from then on.
+    // An override therefore never calls them.
+    virtual void Update() {
+        runsUpdate_ = false;
+        ++defaultsRun_;
+    }
+    virtual void FixedUpdate() {
+        runsFixedUpdate_ = false;
+        ++defaultsRun_;
+    }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
@@ -67,10 +80,16 @@ private:
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
+    static inline std::uint64_t enableGeneration_ = 0;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    // False once the default Update or FixedUpdate has run: the type has none of its own.
+    bool runsUpdate_ = true;
+    bool runsFixedUpdate_ = true;
+    // Counts the runs of those defaults: a pass that sees it move has components to leave its list.
+    static inline std::uint64_t defaultsRun_ = 0;
 };
 
 }  // namespace plat::engine

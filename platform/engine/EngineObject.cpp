@@ -3,28 +3,27 @@
 #include <vector>
 
 namespace plat::engine {
-namespace {
-
-struct Slot {
-    EngineObject* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 // Main thread only, like everything that touches scene objects.
-struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty so that a zeroed handle never resolves
+struct EngineObjectRegistry {
+    std::vector<EngineObject::Slot> slots{EngineObject::Slot{}};  // slot 0 stays empty: a zeroed handle never resolves
     std::vector<std::uint32_t> freeSlots;
     int nextInstanceId = 1;
     std::size_t live = 0;
+
+    // Never destroyed: objects still alive when the process ends (in other statics) unregister on their
+    // way out, whatever order the statics go in.
+    static EngineObjectRegistry& Get() {
+        static EngineObjectRegistry* registry = [] {
+            auto* made = new EngineObjectRegistry();
+            EngineObject::slots_ = &made->slots;
+            return made;
+        }();
+        return *registry;
+    }
 };
 
-// Never destroyed: objects still alive when the process ends (in other statics) unregister on their way
-// out, whatever order the statics go in.
-Registry& Objects() {
-    static Registry* registry = new Registry();
-    return *registry;
-}
-
+namespace {
+EngineObjectRegistry& Objects() { return EngineObjectRegistry::Get(); }
 }  // namespace
 
 EngineObject::EngineObject() {
@@ -48,13 +47,6 @@ EngineObject::~EngineObject() {
     ++r.slots[slot_].generation;
     r.freeSlots.push_back(slot_);
     --r.live;
-}
-
-EngineObject* EngineObject::Resolve(std::uint32_t slot, std::uint32_t generation) {
-    auto& r = Objects();
-    if (slot == 0 || slot >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 std::size_t EngineObject::LiveCount() { return Objects().live; }

@@ -4,6 +4,7 @@
 // so every handle to the destroyed object reads as none from then on, even after the slot is reused.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat::engine {
 
@@ -19,8 +20,13 @@ public:
     std::uint32_t slot() const { return slot_; }
     std::uint32_t generation() const { return generation_; }
 
-    // The live object in a slot if the generation still matches, else nullptr.
-    static EngineObject* Resolve(std::uint32_t slot, std::uint32_t generation);
+    // The live object in a slot if the generation still matches, else nullptr. Inline: every handle
+    // dereference of the frame goes through it.
+    static EngineObject* Resolve(std::uint32_t slot, std::uint32_t generation) {
+        if (!slots_ || slot == 0 || slot >= slots_->size()) return nullptr;
+        const Slot& s = (*slots_)[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     // Number of live objects (for tests of leaks and of scene replacement).
     static std::size_t LiveCount();
 
@@ -28,6 +34,14 @@ protected:
     EngineObject();
 
 private:
+    struct Slot {
+        EngineObject* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    friend struct EngineObjectRegistry;
+    // The registry's slots, set when the registry is made (before the first object exists).
+    static inline std::vector<Slot>* slots_ = nullptr;
+
     int instanceId_;
     std::uint32_t slot_;
     std::uint32_t generation_;

@@ -27,18 +27,22 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     World::Get().WakeIfReady(c);
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; ) {
-        if (!o->activeSelf_) return false;
+bool SceneObject::ComputeActiveInHierarchy() const {
+    bool active = true;
+    for (const SceneObject* o = this; o && active;) {
+        active = o->activeSelf_;
         const Transform* parent = o->transform_->parent();
         o = parent ? &parent->sceneObject() : nullptr;
     }
-    return true;
+    activeInHierarchyCache_ = active;
+    activeCacheGeneration_ = hierarchyGeneration_;
+    return active;
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    HierarchyChanged();
     if (active && activeInHierarchy()) World::Get().WakeTree(*this);
 }
 

@@ -43,7 +43,14 @@ public:
     void SetHideFlags(HideFlags flags) { hideFlags_ = flags; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Cached: recomputed only after an activation or a re-parenting somewhere, which is rare, since the engine
+    // asks it of every component several times a frame.
+    bool activeInHierarchy() const {
+        return activeCacheGeneration_ == hierarchyGeneration_ ? activeInHierarchyCache_ : ComputeActiveInHierarchy();
+    }
+    // Changes with every activation and re-parenting of any object: whatever it held, an object's
+    // activeInHierarchy may have changed since.
+    static std::uint64_t HierarchyGeneration() { return hierarchyGeneration_; }
     // Activating an object wakes the components that were created while it (or a parent) was inactive.
     void SetActive(bool active);
 
@@ -121,6 +128,8 @@ private:
     explicit SceneObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void VisitPreOrder(const std::function<void(const SceneObject&)>& visit) const;
+    bool ComputeActiveInHierarchy() const;
+    static void HierarchyChanged() { ++hierarchyGeneration_; }
     static void ForEachObject(const std::function<void(SceneObject&)>& visit);
 
     std::string name_;
@@ -132,6 +141,9 @@ private:
     int sceneHandle_ = 0;  // meaningful on roots; children belong to their root's scene
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t hierarchyGeneration_ = 1;
+    mutable std::uint64_t activeCacheGeneration_ = 0;
+    mutable bool activeInHierarchyCache_ = false;
 };
 
 template <class T>

@@ -82,6 +82,7 @@ void Transform::DetachFromParent() {
         std::erase_if(p->children_, [&](const Ref<Transform>& r) { return r.get() == this || !r.get(); });
     }
     parent_ = nullptr;
+    SceneObject::HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -99,6 +100,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.emplace_back(this);
+        SceneObject::HierarchyChanged();
     } else {
         sceneObject().sceneHandle_ = sceneOfRoot;  // a new root stays in the scene it was in
     }

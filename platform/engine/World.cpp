@@ -19,7 +19,11 @@ SceneObject& World::Adopt(std::unique_ptr<SceneObject> object) {
     return *objects_.back();
 }
 
-void World::Register(Component& component) { components_.emplace_back(&component); }
+void World::Register(Component& component) {
+    components_.emplace_back(&component);
+    updaters_.emplace_back(&component);
+    fixedUpdaters_.emplace_back(&component);
+}
 
 void World::ForEachObject(const std::function<void(SceneObject&)>& visit) const {
     // A snapshot of handles: the visitor may create or destroy objects.
@@ -52,6 +56,7 @@ void World::WakeIfReady(Component& component) {
     // A component on an inactive object wakes when the object becomes active (WakeTree).
     if (!component.sceneObject().activeInHierarchy()) return;
     component.awoken_ = true;
+    startsPending_ = true;
     GuardCallback([&] { component.Awake(); });
 }
 
@@ -66,43 +71,61 @@ void World::WakeTree(SceneObject& root) {
         if (Component* c = ref.get()) WakeIfReady(*c);
 }
 
+template <class Visit>
+void World::ForEachComponent(Visit&& visit) {
+    ++passDepth_;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = components_[i].get()) visit(*c);
+    if (--passDepth_ == 0 && compactPending_) CompactComponents();
+}
+
 void World::RunStarts() {
-    for (const auto& ref : ComponentsInOrder()) {
-        Component* c = ref.get();
-        if (!c || !c->awoken_ || c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
-        c->started_ = true;
-        GuardCallback([&] { c->Start(); });
-    }
+    const std::uint64_t hierarchy = SceneObject::HierarchyGeneration();
+    const std::uint64_t enabling = Component::EnableGeneration();
+    if (!startsPending_ && hierarchy == startsHierarchyGeneration_ && enabling == startsEnableGeneration_) return;
+    // Cleared first: a component that wakes during this pass is due in the next one.
+    startsPending_ = false;
+    startsHierarchyGeneration_ = hierarchy;
+    startsEnableGeneration_ = enabling;
+    ForEachComponent([](Component& c) {
+        if (!c.awoken_ || c.started_ || c.destroyed_ || !c.enabled_ || !c.owner_->activeInHierarchy()) return;
+        c.started_ = true;
+        GuardCallback([&] { c.Start(); });
+    });
 }
 
-void World::RunFixedUpdates() {
-    for (const auto& ref : ComponentsInOrder()) {
-        Component* c = ref.get();
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) GuardCallback([&] { c->FixedUpdate(); });
+template <void (Component::*Function)()>
+void World::RunPass(std::vector<Ref<Component>>& list) {
+    ++passDepth_;
+    const std::uint64_t defaultsBefore = Component::defaultsRun_;
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i].get();
+        if (c && c->started_ && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy())
+            GuardCallback([&] { (c->*Function)(); });
     }
+    // A default ran: its component (not read again here, as the call may have destroyed it) leaves the
+    // list with the next compaction, which drops every component whose type has no such function.
+    if (Component::defaultsRun_ != defaultsBefore) compactPending_ = true;
+    if (--passDepth_ == 0 && compactPending_) CompactComponents();
 }
 
-void World::RunUpdates() {
-    for (const auto& ref : ComponentsInOrder()) {
-        Component* c = ref.get();
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) GuardCallback([&] { c->Update(); });
-    }
-}
+void World::RunFixedUpdates() { RunPass<&Component::FixedUpdate>(fixedUpdaters_); }
+
+void World::RunUpdates() { RunPass<&Component::Update>(updaters_); }
 
 void World::NotifyPause(bool paused) {
-    for (const auto& ref : ComponentsInOrder()) {
-        Component* c = ref.get();
-        if (c && c->awoken_ && !c->destroyed_ && c->sceneObject().activeInHierarchy())
-            GuardCallback([&] { c->OnApplicationPause(paused); });
-    }
+    ForEachComponent([paused](Component& c) {
+        if (c.awoken_ && !c.destroyed_ && c.owner_->activeInHierarchy())
+            GuardCallback([&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void World::NotifyQuit() {
-    for (const auto& ref : ComponentsInOrder()) {
-        Component* c = ref.get();
-        if (c && c->awoken_ && !c->destroyed_ && c->sceneObject().activeInHierarchy())
-            GuardCallback([&] { c->OnApplicationQuit(); });
-    }
+    ForEachComponent([](Component& c) {
+        if (c.awoken_ && !c.destroyed_ && c.owner_->activeInHierarchy()) GuardCallback([&] { c.OnApplicationQuit(); });
+    });
 }
 
 void World::RequestDestroy(SceneObject& object) {
@@ -133,7 +156,7 @@ void World::ProcessDestroys() {
         for (const auto& ref : objects)
             if (SceneObject* o = ref.get()) DestroyNow(*o);
     }
-    CompactComponents();
+    if (compactPending_) CompactComponents();
 }
 
 void World::DestroyNow(Component& component) {
@@ -143,6 +166,7 @@ void World::DestroyNow(Component& component) {
     }
     if (component.destroyed_) return;
     component.destroyed_ = true;
+    compactPending_ = true;
     if (component.awoken_) GuardCallback([&] { component.OnDestroy(); });
     SceneObject& owner = component.sceneObject();
     if (owner.tearingDown_) return;  // the owner's teardown frees it with the object
@@ -175,6 +199,7 @@ void World::DestroyNow(SceneObject& object) {
 void World::EraseObject(SceneObject* object) {
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == object; });
     if (it == objects_.end()) return;
+    compactPending_ = true;
     std::unique_ptr<SceneObject> doomed = std::move(*it);
     objects_.erase(it);
 }
@@ -202,7 +227,21 @@ void World::DestroyAll() {
 }
 
 void World::CompactComponents() {
+    // Never under a running pass, which walks the list by position.
+    if (passDepth_ > 0) {
+        compactPending_ = true;
+        return;
+    }
+    compactPending_ = false;
     std::erase_if(components_, [](const Ref<Component>& r) { return !r.get(); });
+    std::erase_if(updaters_, [](const Ref<Component>& r) {
+        const Component* c = r.get();
+        return !c || !c->runsUpdate_;
+    });
+    std::erase_if(fixedUpdaters_, [](const Ref<Component>& r) {
+        const Component* c = r.get();
+        return !c || !c->runsFixedUpdate_;
+    });
 }
 
 }  // namespace plat::engine

@@ -21,6 +21,11 @@ public:
     void Register(Component& component);
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
     std::vector<Ref<Component>> ComponentsInOrder() const;
+    // Calls visit for every live component in registration order, in place: components added meanwhile
+    // first run in the next pass; ones destroyed meanwhile are skipped from then on (their handles read as
+    // none, and the list is compacted only once no pass runs).
+    template <class Visit>
+    void ForEachComponent(Visit&& visit);
 
     // --- lifecycle -------------------------------------------------------------------------------------
     // While suspended (a scene or template being built), Awake waits until every object and property of
@@ -57,14 +62,29 @@ public:
 private:
     World() = default;
     void CompactComponents();
+    // One pass of Update or FixedUpdate over its list, as ForEachComponent walks components_; a component
+    // whose type turns out to have no such function of its own leaves the list once no pass runs.
+    template <void (Component::*Function)()>
+    void RunPass(std::vector<Ref<Component>>& list);
     void EraseObject(SceneObject* object);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Ref<Component>> components_;
+    // The components that may have an Update or a FixedUpdate of their own, in registration order: most
+    // (every transform among them) have neither, and the frame's two passes need not visit them.
+    std::vector<Ref<Component>> updaters_;
+    std::vector<Ref<Component>> fixedUpdaters_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     int awakeSuspended_ = 0;
+    int passDepth_ = 0;
+    bool compactPending_ = false;  // components died, or left a pass: their handles wait to be dropped
+    // Whether a component may be due for its Start: one woke, or any activation, re-parenting or enabling
+    // happened since the last pass of starts, which otherwise has nothing to do.
+    bool startsPending_ = true;
+    std::uint64_t startsHierarchyGeneration_ = 0;
+    std::uint64_t startsEnableGeneration_ = 0;
 };
 
 }  // namespace plat::engine

@@ -51,9 +51,17 @@ std::optional<AudioSamples> WavDecoder::Decode(std::span<const std::uint8_t> byt
     AudioSamples samples;
     samples.channels = channels;
     samples.frequency = static_cast<int>(header->SampleRate);
+    const std::uint8_t* data = header->Data.data();
+    if (bits == 16 && !isFloat) {
+        // The common case (every clip the build makes): little-endian 16-bit samples are the samples
+        // themselves, taken in one pass that the compiler vectorises, instead of one call per sample.
+        samples.pcm.resize(frames * channels);
+        std::int16_t* out = samples.pcm.data();
+        for (std::size_t i = 0; i < samples.pcm.size(); ++i) out[i] = static_cast<std::int16_t>(U16(data + 2 * i));
+        return samples;
+    }
     samples.pcm.resize(frames * channels);
-    for (std::size_t i = 0; i < samples.pcm.size(); ++i)
-        samples.pcm[i] = SampleAt(header->Data.data() + i * sampleBytes, bits, isFloat);
+    for (std::size_t i = 0; i < samples.pcm.size(); ++i) samples.pcm[i] = SampleAt(data + i * sampleBytes, bits, isFloat);
     return samples;
 }
 

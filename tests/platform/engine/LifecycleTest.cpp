@@ -60,6 +60,22 @@ public:
     }
 };
 
+// Each has one of the two per-frame functions: the passes drop a component for the function its type
+// lacks, and must keep calling it for the one it has.
+class OnlyUpdates : public Component {
+public:
+    explicit OnlyUpdates(std::string label) : label_(std::move(label)) {}
+    void Update() override { calls.push_back(label_ + ".Update"); }
+
+private:
+    std::string label_;
+};
+
+class OnlyFixedUpdates : public Component {
+public:
+    void FixedUpdate() override { calls.push_back("fixed.FixedUpdate"); }
+};
+
 class Lifecycle : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
@@ -210,4 +226,20 @@ TEST_F(Lifecycle, ObjectsTornDownDuringTheFrameGetNoFurtherHooks) {
     EXPECT_FALSE(second);
     Frame(0.005);  // nothing left that could be called
     EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(Lifecycle, EachPassKeepsCallingWhatHasItsFunctionInOrderAndDropsTheRest) {
+    auto object = SceneObject::Create("a");
+    object->AddComponent<OnlyUpdates>("first");
+    object->AddComponent<OnlyFixedUpdates>();
+    auto& last = object->AddComponent<OnlyUpdates>("last");
+    last.SetEnabled(false);  // its Update has never run when it comes back
+    Frames(3, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fixed.FixedUpdate", "first.Update", "fixed.FixedUpdate", "first.Update",
+                                               "fixed.FixedUpdate", "first.Update"}));
+    calls.clear();
+    last.SetEnabled(true);
+    Frames(2, 0.02);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fixed.FixedUpdate", "first.Update", "last.Update", "fixed.FixedUpdate",
+                                               "first.Update", "last.Update"}));
 }

@@ -1,10 +1,13 @@
 // The video player on the virtual clock: the frame due at each game time and no other, the clip fitted into
 // the render texture keeping its aspect, the end of the clip, the preparation event under a handler that
-// restarts playback, errors reported and not thrown, and the decoder's bounded, reused frame buffers.
+// restarts playback, errors reported and not thrown, the decoder's bounded, reused frame buffers, and its
+// frames handed over without waiting, as on the real clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/SceneObject.h"
@@ -203,6 +206,34 @@ TEST_F(VideoPlayerTest, TheDecoderKeepsAtMostItsQueueOfFramesAndReusesTheirBuffe
     EXPECT_NEAR(decoder.EndTime(), 4.0, 1e-6);
     // The shown frame, the queue and the one being converted: nothing more is ever allocated.
     EXPECT_LE(buffers.size(), capacity + 2);
+}
+
+// The real clock's way (a window): asked without waiting, the decoder hands over the latest frame already
+// decoded that is due, never one whose time has not come, and then nothing until a later time is asked for.
+TEST_F(VideoPlayerTest, WithoutWaitingTheDecoderGivesOnlyFramesThatAreDue) {
+    VideoDecoder decoder(EncodeClip(64, 48, 12, 24), "late.mp4", 40, 60);
+    ASSERT_EQ(decoder.Poll(true), VideoDecoder::State::Ready);
+    std::vector<std::uint8_t> shown;
+    double frameTime = -1, previous = -1;
+    const auto takeUntil = [&](double time) {
+        for (int i = 0; i < 5000 && frameTime < time - 1e-6; ++i) {
+            if (!decoder.TakeDue(time, false, shown, frameTime)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            EXPECT_LE(frameTime, time + 1e-6);
+            EXPECT_GT(frameTime, previous) << "frames come in order, each once";
+            previous = frameTime;
+        }
+    };
+    takeUntil(0.5);
+    EXPECT_NEAR(frameTime, 0.5, 1e-6) << "the frame due at 0.5 s came";
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(decoder.TakeDue(0.5, false, shown, frameTime)) << "the next frame is not due yet";
+    takeUntil(23 / 12.0);
+    EXPECT_NEAR(frameTime, 23 / 12.0, 1e-6);
+    for (int i = 0; i < 5000 && !decoder.Ended(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(decoder.Ended()) << "the last frame was the clip's last";
 }
 
 }  // namespace
