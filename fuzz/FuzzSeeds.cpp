@@ -1,7 +1,7 @@
 // fuzz_seeds STREAMING-ASSETS OUT: writes each fuzz target's seed corpus, OUT/<target>/, from the content the
 // build made. Every bundle file is opened as the game opens it (its read offset skipped) and every asset goes
 // to the targets that read its kind: table files, object templates and scenes, skeletons, UI package
-// descriptions, WAV clips, level placement files; the bundle containers and the manifest go to the bundle
+// descriptions (binary, and as JSON), WAV clips, level placement files; the bundle containers and the manifest go to the bundle
 // readers' target, the service settings file to the settings target. The save records, which no content
 // holds, are seeded with the files a first run writes: every record's defaults.
 #include <cstdio>
@@ -18,6 +18,8 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/JsonUtility.h"
 #include "platform/engine/assets/BundleContainer.h"
+#include "platform/toolkit/PackageBinaryCodec.h"
+#include "platform/toolkit/PackageWriter.h"
 
 namespace {
 
@@ -54,6 +56,17 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// A package description ships in the binary form; the JSON reader's target is seeded with the same
+// description written as JSON.
+void SeedPackage(const fs::path& out, const std::string& name, const std::vector<std::uint8_t>& data) {
+    Put(out, "binpackages", name, data.data(), data.size());
+    try {
+        const auto json = plat::toolkit::PackageWriter::Write(plat::toolkit::PackageBinaryCodec::Read(data));
+        Put(out, "packages", name, json);
+    } catch (const plat::engine::Exception&) {
+    }
+}
+
 // The targets an asset of a bundle seeds, by its kind and name.
 void SeedAsset(const fs::path& out, const std::string& bundle, const plat::engine::BundleEntry& entry) {
     const auto* data = entry.Data.data();
@@ -64,7 +77,7 @@ void SeedAsset(const fs::path& out, const std::string& bundle, const plat::engin
         case AssetKind::Audio: Put(out, "wav", name, data, size); break;
         case AssetKind::Text:
             if (entry.Name == "AssetManifest") Put(out, "bundles", name, data, size);
-            else if (EndsWith(entry.Name, ".uipkg")) Put(out, "packages", name, data, size);
+            else if (EndsWith(entry.Name, ".uipkg")) SeedPackage(out, name, entry.Data);
             else if (bundle.starts_with("skeletons")) Put(out, "skeletons", name, data, size);
             else if (bundle.starts_with("level_") && EndsWith(entry.Name, ".json")) Put(out, "placements", name, data, size);
             else if (EndsWith(entry.Name, ".bytes")) Put(out, "tables", name, data, size);

@@ -35,6 +35,9 @@ public:
 
     // --- identity ------------------------------------------------------------------------------------
     std::string name;
+    // The localized text it shows in place of its description's (a text field's text, a button's or label's
+    // title), as an id for the TextSource; 0 for a text of its own.
+    int textId = 0;
     // The package item this object was built from (null for objects made in code).
     const PackageItem* packageItem() const { return packageItem_.get(); }
     std::string resourceURL() const;

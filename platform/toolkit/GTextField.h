@@ -16,6 +16,8 @@ public:
     void SetText(std::string text);
     TextFormat format;
     bool singleLine = false;
+    // Long lines break at the box's width (a single-line field never breaks).
+    bool wordWrap = false;
 
     // Number of characters (code points) drawn; -1 draws all of them.
     int visibleCharacters() const { return visibleCharacters_; }

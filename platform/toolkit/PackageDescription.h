@@ -89,14 +89,18 @@ struct ChildDesc {
     engine::Color fillColor = engine::Color::white();
     engine::Color lineColor = engine::Color::black();
     float lineSize = 0;
-    // text field, and the title of a button or label
+    // text field, and the title of a button or label; textId, when not 0, names the localized text shown in
+    // its place (TextSource)
     std::string text;
+    int textId = 0;
     std::string font;
     int fontSize = 24;
     engine::Color textColor = engine::Color::black();
     AlignType align = AlignType::Left;
     VertAlignType verticalAlign = VertAlignType::Top;
     bool singleLine = false;
+    // Breaks lines at the box's width, between words (between any two characters in CJK text).
+    bool wordWrap = false;
     // loader, and the icon of a button or label
     std::string url;
     FillType fill = FillType::None;

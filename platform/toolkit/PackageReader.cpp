@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/engine/Exceptions.h"
+#include "platform/toolkit/PackageChecks.h"
 #include "platform/toolkit/PackageSchema.h"
 
 namespace plat::toolkit {
@@ -15,14 +16,11 @@ namespace {
 
 using nlohmann::json;
 
-// Limits far above anything a screen needs; they keep a hostile description from asking for absurd work.
-constexpr float kMaxCoordinate = 100000.0f;
-constexpr std::size_t kMaxEntries = 10000;
-constexpr std::size_t kMaxText = 1 << 16;
+using schema::kMaxCoordinate;
+using schema::kMaxEntries;
+using schema::kMaxText;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw plat::engine::FormatException("UI package description: " + where + ": " + what);
-}
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { PackageChecks::Fail(where, what); }
 
 // One JSON object of the schema: members are taken by name with their type and range checked, and Done
 // rejects every member that was not taken.
@@ -47,21 +45,22 @@ public:
         return s;
     }
 
-    float Num(const char* key, float fallback, float lo = -kMaxCoordinate, float hi = kMaxCoordinate) {
+    float Num(const char* key, float fallback, schema::Range<float> range = schema::kCoordinate) {
         const json* v = Take(key);
         if (!v) return fallback;
         if (!v->is_number()) Fail(where_, std::string("'") + key + "' must be a number");
         const double d = v->get<double>();
-        if (!std::isfinite(d) || d < lo || d > hi) Fail(where_, std::string("'") + key + "' is out of range");
+        if (!std::isfinite(d) || d < range.lo || d > range.hi)
+            Fail(where_, std::string("'") + key + "' is out of range");
         return static_cast<float>(d);
     }
 
-    int Int(const char* key, int fallback, int lo, int hi) {
+    int Int(const char* key, int fallback, schema::Range<int> range) {
         const json* v = Take(key);
         if (!v) return fallback;
         if (!v->is_number_integer()) Fail(where_, std::string("'") + key + "' must be an integer");
         const auto i = v->get<long long>();
-        if (i < lo || i > hi) Fail(where_, std::string("'") + key + "' is out of range");
+        if (i < range.lo || i > range.hi) Fail(where_, std::string("'") + key + "' is out of range");
         return static_cast<int>(i);
     }
 
@@ -163,7 +162,7 @@ GearDesc ReadGear(const json& value, const std::string& where) {
         GearDesc::PageValue pv;
         pv.page = v.Str("page", std::nullopt);
         pv.xy = {v.Num("x", 0), v.Num("y", 0)};
-        pv.alpha = v.Num("alpha", 1, 0, 1);
+        pv.alpha = v.Num("alpha", 1, schema::kAlpha);
         pv.touchable = v.Bool("touchable", true);
         v.Done();
         g.values.push_back(pv);
@@ -179,14 +178,14 @@ ChildDesc ReadChild(const json& value, const std::string& where) {
     c.kind = f.Enum("kind", schema::kKinds, ObjectKind::Component);
     c.name = f.Str("name", std::nullopt);
     c.xy = {f.Num("x", 0), f.Num("y", 0)};
-    c.size = {f.Num("width", 0, 0), f.Num("height", 0, 0)};
+    c.size = {f.Num("width", 0, schema::kSize), f.Num("height", 0, schema::kSize)};
     const auto pivot = f.Pair("pivot", {0, 0});
     c.pivot = {pivot[0], pivot[1]};
     c.pivotAsAnchor = f.Bool("pivotAsAnchor", false);
     const auto scale = f.Pair("scale", {1, 1});
     c.scale = {scale[0], scale[1]};
-    c.rotation = f.Num("rotation", 0, -3600, 3600);
-    c.alpha = f.Num("alpha", 1, 0, 1);
+    c.rotation = f.Num("rotation", 0, schema::kRotation);
+    c.alpha = f.Num("alpha", 1, schema::kAlpha);
     c.visible = f.Bool("visible", true);
     c.touchable = f.Bool("touchable", true);
     c.keepParentSize = f.Bool("keepParentSize", false);
@@ -199,6 +198,7 @@ ChildDesc ReadChild(const json& value, const std::string& where) {
         case ObjectKind::Label:
             c.src = f.Str("src", std::nullopt);
             c.text = f.Str("title");
+            c.textId = f.Int("textId", 0, schema::kTextId);
             c.url = f.Str("icon");
             c.selected = f.Bool("selected", false);
             c.relatedController = f.Str("relatedController");
@@ -212,16 +212,18 @@ ChildDesc ReadChild(const json& value, const std::string& where) {
             c.shape = f.Enum("shape", schema::kShapes, ShapeType::None);
             c.fillColor = f.ColorValue("fillColor", engine::Color::white());
             c.lineColor = f.ColorValue("lineColor", engine::Color::black());
-            c.lineSize = f.Num("lineSize", 0, 0, 1000);
+            c.lineSize = f.Num("lineSize", 0, schema::kLineSize);
             break;
         case ObjectKind::TextField:
             c.text = f.Str("text");
+            c.textId = f.Int("textId", 0, schema::kTextId);
             c.font = f.Str("font");
-            c.fontSize = f.Int("fontSize", 24, 1, 1000);
+            c.fontSize = f.Int("fontSize", 24, schema::kFontSize);
             c.textColor = f.ColorValue("textColor", engine::Color::black());
             c.align = f.Enum("align", schema::kAligns, AlignType::Left);
             c.verticalAlign = f.Enum("verticalAlign", schema::kVertAligns, VertAlignType::Top);
             c.singleLine = f.Bool("singleLine", false);
+            c.wordWrap = f.Bool("wordWrap", false);
             break;
         case ObjectKind::Loader:
             c.url = f.Str("url");
@@ -239,10 +241,10 @@ ChildDesc ReadChild(const json& value, const std::string& where) {
             c.defaultItem = f.Str("defaultItem");
             c.layout = f.Enum("layout", schema::kLayouts, ListLayoutType::SingleColumn);
             c.selectionMode = f.Enum("selectionMode", schema::kSelectionModes, ListSelectionMode::Single);
-            c.lineGap = f.Int("lineGap", 0, -10000, 10000);
-            c.columnGap = f.Int("columnGap", 0, -10000, 10000);
-            c.columnCount = f.Int("columnCount", 0, 0, 1000);
-            c.lineCount = f.Int("lineCount", 0, 0, 1000);
+            c.lineGap = f.Int("lineGap", 0, schema::kGap);
+            c.columnGap = f.Int("columnGap", 0, schema::kGap);
+            c.columnCount = f.Int("columnCount", 0, schema::kLineOrColumnCount);
+            c.lineCount = f.Int("lineCount", 0, schema::kLineOrColumnCount);
             c.overflow = f.Enum("overflow", schema::kOverflows, OverflowType::Visible);
             c.pageController = f.Str("pageController");
             const json& items = f.Array("items");
@@ -271,12 +273,12 @@ TransitionDesc ReadTransition(const json& value, const std::string& where) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         Fields k(items[i], Indexed(where, "items", i));
         TransitionItemDesc item;
-        item.time = k.Num("time", 0, 0, 3600);
+        item.time = k.Num("time", 0, schema::kSeconds);
         item.target = k.Str("target");
         if (!k.Has("type")) Fail(k.where(), "missing member 'type'");
         item.type = k.Enum("type", schema::kTransitionTypes, TransitionItemDesc::Type::Hook);
         item.label = k.Str("label");
-        item.duration = k.Num("duration", 0, 0, 3600);
+        item.duration = k.Num("duration", 0, schema::kSeconds);
         const std::string ease = k.Str("ease", std::string("linear"));
         const auto parsed = ParseEaseType(ease);
         if (!parsed) Fail(k.where(), "unknown ease '" + ease + "'");
@@ -294,9 +296,7 @@ ComponentDesc ReadComponent(const json& value, const std::string& where) {
     Fields f(value, where);
     ComponentDesc c;
     c.extension = f.Enum("extension", schema::kKinds, ObjectKind::Component);
-    if (c.extension != ObjectKind::Component && c.extension != ObjectKind::Button && c.extension != ObjectKind::Label)
-        Fail(where, "'extension' must be component, button or label");
-    c.size = {f.Num("width", 0, 0), f.Num("height", 0, 0)};
+    c.size = {f.Num("width", 0, schema::kSize), f.Num("height", 0, schema::kSize)};
     c.opaque = f.Bool("opaque", true);
     c.overflow = f.Enum("overflow", schema::kOverflows, OverflowType::Visible);
     const json& controllers = f.Array("controllers");
@@ -305,8 +305,7 @@ ComponentDesc ReadComponent(const json& value, const std::string& where) {
         ControllerDesc cd;
         cd.name = k.Str("name", std::nullopt);
         cd.pages = StringList(k.Array("pages"), k.where() + ".pages");
-        if (cd.pages.empty()) Fail(k.where(), "a controller needs at least one page");
-        cd.selected = k.Int("selected", 0, 0, static_cast<int>(cd.pages.size()) - 1);
+        cd.selected = k.Int("selected", 0, schema::kSelectedPage);
         k.Done();
         c.controllers.push_back(std::move(cd));
     }
@@ -321,91 +320,6 @@ ComponentDesc ReadComponent(const json& value, const std::string& where) {
     return c;
 }
 
-bool IsIdText(const std::string& s) {
-    if (s.empty()) return false;
-    for (char ch : s)
-        if (!((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'))) return false;
-    return true;
-}
-
-// References inside one component: gears name controllers of the component, transitions name its children,
-// a list's page controller names one of its controllers.
-void CheckComponentReferences(const ComponentDesc& c, const std::string& where) {
-    std::set<std::string> controllerNames;
-    for (const auto& k : c.controllers)
-        if (!controllerNames.insert(k.name).second) Fail(where, "controller '" + k.name + "' is defined twice");
-    std::set<std::string> childNames;
-    for (const auto& child : c.children) {
-        childNames.insert(child.name);
-        for (const auto& gear : child.gears) {
-            const auto it = std::find_if(c.controllers.begin(), c.controllers.end(),
-                                         [&](const ControllerDesc& k) { return k.name == gear.controller; });
-            if (it == c.controllers.end())
-                Fail(where, "child '" + child.name + "' has a gear on unknown controller '" + gear.controller + "'");
-            auto hasPage = [&](const std::string& p) { return std::find(it->pages.begin(), it->pages.end(), p) != it->pages.end(); };
-            for (const auto& p : gear.pages)
-                if (!hasPage(p)) Fail(where, "child '" + child.name + "' has a gear on unknown page '" + p + "'");
-            for (const auto& v : gear.values)
-                if (!hasPage(v.page)) Fail(where, "child '" + child.name + "' has a gear on unknown page '" + v.page + "'");
-        }
-        if (!child.relatedController.empty()) {
-            const auto it = std::find_if(c.controllers.begin(), c.controllers.end(),
-                                         [&](const ControllerDesc& k) { return k.name == child.relatedController; });
-            if (it == c.controllers.end() ||
-                std::find(it->pages.begin(), it->pages.end(), child.relatedPage) == it->pages.end())
-                Fail(where, "button '" + child.name + "' names an unknown controller page");
-        }
-        if (child.kind == ObjectKind::List && !child.pageController.empty() && !controllerNames.count(child.pageController))
-            Fail(where, "list '" + child.name + "' names unknown page controller '" + child.pageController + "'");
-    }
-    for (const auto& t : c.transitions)
-        for (const auto& item : t.items)
-            if (!item.target.empty() && !childNames.count(item.target))
-                Fail(where, "transition '" + t.name + "' targets unknown child '" + item.target + "'");
-}
-
-void CheckPackage(const PackageDescription& d) {
-    if (d.id.size() != 8 || !IsIdText(d.id)) Fail("package", "'id' must be 8 characters a-z or 0-9");
-    if (d.name.empty()) Fail("package", "'name' must not be empty");
-    std::map<std::string, const ItemDesc*> byId;
-    std::set<std::string> names;
-    for (const auto& item : d.items) {
-        if (!IsIdText(item.id)) Fail("item '" + item.name + "'", "'id' must be a-z or 0-9");
-        if (!byId.emplace(item.id, &item).second) Fail("item '" + item.id + "'", "id is used twice");
-        if (item.name.empty()) Fail("item '" + item.id + "'", "'name' must not be empty");
-        if (!names.insert(item.name).second) Fail("item '" + item.id + "'", "name '" + item.name + "' is used twice");
-        if (item.type != PackageItemType::Component && item.file.empty())
-            Fail("item '" + item.name + "'", "an image or font needs a 'file'");
-    }
-    // Sources inside the package must exist and be of the right type, and no component may contain itself.
-    for (const auto& item : d.items) {
-        if (item.type != PackageItemType::Component) continue;
-        const std::string where = "component '" + item.name + "'";
-        CheckComponentReferences(item.component, where);
-        for (const auto& child : item.component.children) {
-            if (child.src.empty() || child.src.rfind("ui://", 0) == 0) continue;
-            const auto it = byId.find(child.src);
-            if (it == byId.end()) Fail(where, "child '" + child.name + "' names unknown item '" + child.src + "'");
-            const bool wantsImage = child.kind == ObjectKind::Image;
-            if (wantsImage != (it->second->type == PackageItemType::Image))
-                Fail(where, "child '" + child.name + "' names item '" + child.src + "' of the wrong type");
-        }
-    }
-    std::map<std::string, int> state;  // 0 unvisited, 1 on the path, 2 done
-    std::function<void(const ItemDesc&)> visit = [&](const ItemDesc& item) {
-        state[item.id] = 1;
-        for (const auto& child : item.component.children) {
-            if (child.kind == ObjectKind::Image || child.src.empty() || child.src.rfind("ui://", 0) == 0) continue;
-            const ItemDesc& next = *byId.at(child.src);
-            if (state[next.id] == 1) Fail("component '" + item.name + "'", "contains itself through '" + next.name + "'");
-            if (state[next.id] == 0) visit(next);
-        }
-        state[item.id] = 2;
-    };
-    for (const auto& item : d.items)
-        if (item.type == PackageItemType::Component && state[item.id] == 0) visit(item);
-}
-
 }  // namespace
 
 PackageDescription PackageReader::Read(std::string_view text) {
@@ -413,7 +327,7 @@ PackageDescription PackageReader::Read(std::string_view text) {
     if (root.is_discarded()) Fail("package", "not valid JSON");
     Fields f(root, "package");
     if (f.Str("format", std::nullopt) != kFormat) Fail("package", "not a UI package description");
-    if (f.Int("version", -1, 0, 1000000) != kVersion) Fail("package", "unsupported version");
+    if (f.Int("version", -1, {0, 1000000}) != kVersion) Fail("package", "unsupported version");
     PackageDescription d;
     d.id = f.Str("id", std::nullopt);
     d.name = f.Str("name", std::nullopt);
@@ -427,8 +341,8 @@ PackageDescription PackageReader::Read(std::string_view text) {
         item.type = k.Enum("type", schema::kItemTypes, PackageItemType::Component);
         item.exported = k.Bool("exported", true);
         item.file = k.Str("file");
-        item.width = k.Int("width", 0, 0, 16384);
-        item.height = k.Int("height", 0, 0, 16384);
+        item.width = k.Int("width", 0, schema::kImageSide);
+        item.height = k.Int("height", 0, schema::kImageSide);
         if (k.Has("scale9Grid")) {
             const json& grid = k.Array("scale9Grid");
             if (grid.size() != 4) Fail(k.where(), "'scale9Grid' must be four numbers");
@@ -436,7 +350,7 @@ PackageDescription PackageReader::Read(std::string_view text) {
             for (std::size_t g = 0; g < 4; ++g) {
                 if (!grid[g].is_number()) Fail(k.where(), "'scale9Grid' must be four numbers");
                 const double dv = grid[g].get<double>();
-                if (!std::isfinite(dv) || dv < 0 || dv > 16384) Fail(k.where(), "'scale9Grid' is out of range");
+                if (!std::isfinite(dv) || !schema::kGrid.Holds(static_cast<float>(dv))) Fail(k.where(), "'scale9Grid' is out of range");
                 v[g] = static_cast<float>(dv);
             }
             item.scale9Grid = engine::Rect{v[0], v[1], v[2], v[3]};
@@ -454,7 +368,7 @@ PackageDescription PackageReader::Read(std::string_view text) {
         d.items.push_back(std::move(item));
     }
     f.Done();
-    CheckPackage(d);
+    PackageChecks::Check(d);
     return d;
 }
 

@@ -1,11 +1,39 @@
 #pragma once
-// The names of the package description's enumerations, shared by the reader, the writer and the compiler.
+// The names of the package description's enumerations and the ranges of its values, shared by the readers
+// (JSON and binary), the writers and the compiler, so that both compiled forms accept exactly the same
+// descriptions.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "platform/toolkit/PackageDescription.h"
 
 namespace plat::toolkit::schema {
+
+// Limits far above anything a screen needs; they keep a hostile description from asking for absurd work.
+inline constexpr float kMaxCoordinate = 100000.0f;
+inline constexpr std::size_t kMaxEntries = 10000;
+inline constexpr std::size_t kMaxText = 1 << 16;
+
+template <class T>
+struct Range {
+    T lo;
+    T hi;
+    constexpr bool Holds(T v) const { return v >= lo && v <= hi; }
+};
+inline constexpr Range<float> kCoordinate{-kMaxCoordinate, kMaxCoordinate};
+inline constexpr Range<float> kSize{0, kMaxCoordinate};
+inline constexpr Range<float> kRotation{-3600, 3600};
+inline constexpr Range<float> kAlpha{0, 1};
+inline constexpr Range<float> kLineSize{0, 1000};
+inline constexpr Range<float> kSeconds{0, 3600};  // transition item time and duration
+inline constexpr Range<float> kGrid{0, 16384};    // scale-nine grid of an image
+inline constexpr Range<int> kImageSide{0, 16384};
+inline constexpr Range<int> kFontSize{1, 1000};
+inline constexpr Range<int> kTextId{0, 999999999};  // 0: no localized text
+inline constexpr Range<int> kGap{-10000, 10000};
+inline constexpr Range<int> kLineOrColumnCount{0, 1000};
+inline constexpr Range<int> kSelectedPage{0, static_cast<int>(kMaxEntries)};
 
 template <class E>
 struct Named {

@@ -61,6 +61,7 @@ ordered_json WriteChild(const ChildDesc& c) {
         case ObjectKind::Label:
             j["src"] = c.src;
             j["title"] = c.text;
+            j["textId"] = c.textId;
             j["icon"] = c.url;
             j["selected"] = c.selected;
             j["relatedController"] = c.relatedController;
@@ -78,12 +79,14 @@ ordered_json WriteChild(const ChildDesc& c) {
             break;
         case ObjectKind::TextField:
             j["text"] = c.text;
+            j["textId"] = c.textId;
             j["font"] = c.font;
             j["fontSize"] = c.fontSize;
             j["textColor"] = ColorText(c.textColor);
             j["align"] = Name(schema::kAligns, c.align);
             j["verticalAlign"] = Name(schema::kVertAligns, c.verticalAlign);
             j["singleLine"] = c.singleLine;
+            j["wordWrap"] = c.wordWrap;
             break;
         case ObjectKind::Loader:
             j["url"] = c.url;

@@ -13,6 +13,7 @@
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GLoader3D.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/TextSource.h"
 #include "platform/toolkit/Gear.h"
 #include "platform/toolkit/Transition.h"
 #include "platform/toolkit/UIPackage.h"
@@ -164,6 +165,7 @@ std::shared_ptr<GObject> UIObjectFactory::BuildChild(const ChildDesc& desc, cons
             text->SetText(desc.text);
             text->format = {desc.font, desc.fontSize, desc.textColor, desc.align, desc.verticalAlign};
             text->singleLine = desc.singleLine;
+            text->wordWrap = desc.wordWrap;
             object = text;
             break;
         }
@@ -211,6 +213,8 @@ std::shared_ptr<GObject> UIObjectFactory::BuildChild(const ChildDesc& desc, cons
         if (!desc.text.empty()) label->SetTitle(desc.text);
         if (!desc.url.empty()) label->SetIcon(desc.url);
     }
+    object->textId = desc.textId;
+    TextSource::Apply(*object);
     if (auto* list = dynamic_cast<GList*>(object.get())) {
         for (const auto& entry : desc.listItems) {
             const std::string url = entry.url.empty() || entry.url.rfind("ui://", 0) == 0 ? entry.url : "ui://" + package.id() + entry.url;

@@ -5,6 +5,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/toolkit/DirectoryAssetSource.h"
 #include "platform/toolkit/FontManager.h"
+#include "platform/toolkit/PackageBinaryCodec.h"
 #include "platform/toolkit/PackageReader.h"
 
 namespace plat::toolkit {
@@ -51,7 +52,9 @@ std::shared_ptr<UIPackage> UIPackage::AddPackage(std::shared_ptr<const IAssetSou
 
 std::shared_ptr<UIPackage> UIPackage::AddPackageFromBytes(std::span<const std::uint8_t> description,
                                                           std::shared_ptr<const IAssetSource> resourceSource) {
-    PackageDescription desc = PackageReader::Read(description);
+    // The build ships the binary form; the JSON form is read too, for descriptions written by hand or by tools.
+    PackageDescription desc = PackageBinaryCodec::IsBinary(description) ? PackageBinaryCodec::Read(description)
+                                                                         : PackageReader::Read(description);
     if (auto existing = GetById(desc.id)) return existing;
     auto package = std::make_shared<UIPackage>();
     package->id_ = desc.id;

@@ -11,6 +11,7 @@
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/BundleContainer.h"
 #include "platform/toolkit/PackageReader.h"
+#include "platform/toolkit/PackageBinaryCodec.h"
 #include "platform/toolkit/PackageWriter.h"
 #include "platform/toolkit/UIPackage.h"
 
@@ -137,7 +138,15 @@ std::vector<CompiledPackage> PackageSourceCompiler::CompileFolder(const CompileO
                                                 compiled.description.name + "' must be named " + expected);
         const std::string descriptionFile = DescriptionFileName(compiled.description.name);
         compiled.descriptionFile = options.outputFolder / descriptionFile;
-        WriteFile(compiled.descriptionFile, plat::toolkit::PackageWriter::Write(compiled.description));
+        // The game loads the binary form (no text parser on start-up); the JSON source stays what people edit.
+        const auto binary = plat::toolkit::PackageBinaryCodec::Write(compiled.description);
+        // A member the binary layout does not carry would vanish without a word (a text that should wrap runs
+        // off its box), so the build refuses any package that does not read back as it was compiled.
+        if (plat::toolkit::PackageWriter::Write(plat::toolkit::PackageBinaryCodec::Read(binary)) !=
+            plat::toolkit::PackageWriter::Write(compiled.description))
+            throw plat::engine::FormatException(source.filename().string() +
+                                                ": the binary package form does not carry every member of it");
+        WriteFile(compiled.descriptionFile, std::string(binary.begin(), binary.end()));
         listLine(descriptionFile, "text", compiled.descriptionFile, options.descriptionBundle);
         for (const auto& item : compiled.description.items) {
             if (item.file.empty()) continue;

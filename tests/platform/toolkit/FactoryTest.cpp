@@ -1,3 +1,5 @@
+#include <map>
+
 #include "ToolkitFixture.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/toolkit/Controller.h"
@@ -5,6 +7,7 @@
 #include "platform/toolkit/GList.h"
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GTextField.h"
+#include "platform/toolkit/TextSource.h"
 #include "platform/toolkit/Transition.h"
 
 using namespace plat::toolkit;
@@ -105,4 +108,32 @@ TEST_F(ToolkitTest, UnknownPackageOrComponentGivesNothingAndLogsAnError) {
     EXPECT_EQ(UIObjectFactory::CreateObject("TestPanel", "NoSuchComponent"), nullptr);
     EXPECT_EQ(UIObjectFactory::CreateObjectFromURL("ui://tstpkg01nothere"), nullptr);
     EXPECT_EQ(errors.size(), 3u);
+}
+
+// Texts that the package names by id come from the text source: at creation, and again for a whole tree when
+// the source's texts change; a text the source lacks, or no source at all, leaves the package's own in place.
+TEST_F(ToolkitTest, TextsNamedByIdComeFromTheTextSource) {
+    AddTestPackage();
+    std::map<int, std::string> texts = {{7, "Bonjour"}, {8, "Onglet"}};
+    TextSource::Set([&texts](int id) {
+        const auto it = texts.find(id);
+        return it == texts.end() ? std::string() : it->second;
+    });
+    auto panel = std::dynamic_pointer_cast<GComponent>(UIObjectFactory::CreateObject("TestPanel", "Panel"));
+    ASSERT_TRUE(panel);
+    auto caption = panel->GetChildAs<GTextField>("caption");
+    auto tab = panel->GetChildAs<GButton>("tabB");
+    ASSERT_TRUE(caption && tab);
+    EXPECT_EQ(caption->text(), "Bonjour");
+    EXPECT_EQ(tab->title(), "Onglet");
+    EXPECT_EQ(panel->GetChildAs<GButton>("tabA")->title(), "") << "a button that names no text keeps its own";
+
+    texts = {{7, "Hallo"}};
+    TextSource::ApplyTree(*panel);
+    EXPECT_EQ(caption->text(), "Hallo");
+    EXPECT_EQ(tab->title(), "Onglet") << "the source lacks it now: the text shown stays";
+
+    TextSource::Set(nullptr);
+    auto plain = std::dynamic_pointer_cast<GComponent>(UIObjectFactory::CreateObject("TestPanel", "Panel"));
+    EXPECT_EQ(plain->GetChildAs<GTextField>("caption")->text(), "Hello\nworld");
 }

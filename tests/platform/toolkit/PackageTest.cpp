@@ -7,6 +7,7 @@
 #include "platform/toolkit/GLoader.h"
 #include "platform/toolkit/GTextField.h"
 #include "platform/toolkit/MemoryAssetSource.h"
+#include "platform/toolkit/PackageBinaryCodec.h"
 #include "platform/toolkit/PackageReader.h"
 #include "platform/toolkit/PackageWriter.h"
 #include "platform/toolkit/UIRenderWalk.h"
@@ -26,8 +27,10 @@ std::string ReadText(const std::filesystem::path& path) {
 
 TEST_F(ToolkitTest, CompiledPackageReadsBackAsItsSourceSaysAndListsItsBundles) {
     AddTestPackage();
-    const std::string compiled = ReadText(compiledDir_ / "TestPanel.uipkg");
-    const PackageDescription d = PackageReader::Read(compiled);
+    const std::string file = ReadText(compiledDir_ / "TestPanel.uipkg");
+    const std::vector<std::uint8_t> compiled(file.begin(), file.end());
+    ASSERT_TRUE(PackageBinaryCodec::IsBinary(compiled)) << "the build ships the binary form";
+    const PackageDescription d = PackageBinaryCodec::Read(compiled);
     EXPECT_EQ(d.id, "tstpkg01");
     EXPECT_EQ(d.name, "TestPanel");
     ASSERT_EQ(d.items.size(), 5u);
@@ -40,7 +43,11 @@ TEST_F(ToolkitTest, CompiledPackageReadsBackAsItsSourceSaysAndListsItsBundles) {
     EXPECT_EQ(panel.children[5].defaultItem, "cell1");
     EXPECT_EQ(panel.children[4].text, "Hello\nworld");
     EXPECT_EQ(panel.transitions[0].items[2].ease, EaseType::QuadOut);
-    EXPECT_EQ(PackageWriter::Write(d), compiled) << "writing what was read gives the same bytes";
+    EXPECT_EQ(PackageBinaryCodec::Write(d), compiled) << "writing what was read gives the same bytes";
+    const std::string json = PackageWriter::Write(d);
+    EXPECT_EQ(json, PackageWriter::Write(uipkg::PackageSourceCompiler::CompileSource(SourceDir() / "TestPanel.package.json")))
+        << "the binary form holds all that the JSON form holds";
+    EXPECT_EQ(PackageWriter::Write(PackageReader::Read(json)), json);
 
     const std::string listing = ReadText(compiledDir_ / "listing.txt");
     EXPECT_NE(listing.find("ui/TestPanel/TestPanel.uipkg\ttext\t" + (compiledDir_ / "TestPanel.uipkg").string() +

@@ -1,5 +1,6 @@
 #pragma once
-// A clean toolkit for each test: an empty 1:1 root, no packages, no registered classes, no tweens or timers;
+// A clean toolkit for each test: an empty 1:1 root, no packages, no registered classes, no text source, no
+// tweens or timers;
 // and the test package compiled from its sources into a temporary folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/toolkit/FontManager.h"
 #include "platform/toolkit/GRoot.h"
+#include "platform/toolkit/TextSource.h"
 #include "platform/toolkit/UIObjectFactory.h"
 #include "platform/toolkit/UIPackage.h"
 #include "tools/uipkg/PackageSourceCompiler.h"
@@ -22,6 +24,7 @@ protected:
         plat::toolkit::UIPackage::RemoveAllPackages();
         plat::toolkit::UIObjectFactory::ClearPackageItemExtensions();
         plat::toolkit::FontManager::Clear();
+        plat::toolkit::TextSource::Set(nullptr);
         logToken_ = plat::engine::Debug::AddLogMessageReceivedThreaded(
             [this](const std::string& message, const std::string&, plat::engine::LogType type) {
                 if (type == plat::engine::LogType::Error || type == plat::engine::LogType::Exception)
@@ -33,6 +36,7 @@ protected:
         plat::toolkit::GRoot::inst().Reset();
         plat::toolkit::UIPackage::RemoveAllPackages();
         plat::toolkit::UIObjectFactory::ClearPackageItemExtensions();
+        plat::toolkit::TextSource::Set(nullptr);
         std::error_code ec;
         if (!compiledDir_.empty()) std::filesystem::remove_all(compiledDir_, ec);
     }

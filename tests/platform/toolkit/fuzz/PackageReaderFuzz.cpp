@@ -8,11 +8,9 @@
 #include <span>
 
 #include "platform/engine/Exceptions.h"
-#include "platform/toolkit/GComponent.h"
 #include "platform/toolkit/PackageReader.h"
 #include "platform/toolkit/PackageWriter.h"
-#include "platform/toolkit/UIObjectFactory.h"
-#include "platform/toolkit/UIPackage.h"
+#include "platform/toolkit/fuzz/PackageBuildCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace plat::toolkit;
@@ -23,18 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const plat::engine::FormatException&) {
         return 0;
     }
-    std::shared_ptr<UIPackage> package;
-    try {
-        package = UIPackage::AddPackageFromBytes(bytes, nullptr);
-        for (const auto& item : package->items()) {
-            if (item->type() != PackageItemType::Component) continue;
-            try {
-                if (auto object = UIObjectFactory::NewObject(*item)) object->Dispose();
-            } catch (const plat::engine::Exception&) {
-            }
-        }
-    } catch (const plat::engine::Exception&) {
-    }
-    if (package) UIPackage::RemovePackage(package->id());
+    packagefuzz::BuildEveryComponent(bytes);
     return 0;
 }
