@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/backend/sdl/TextureFacts.h"
 #include "platform/engine/assets/TextureAsset.h"
 #include "platform/toolkit/IAssetSource.h"
 
@@ -17,10 +18,8 @@ bool HasPixels(const plat::engine::Texture2D& texture) {
 }  // namespace
 
 EngineTextures::~EngineTextures() {
-    for (auto& [key, held] : byObject_)
-        if (held.texture) SDL_DestroyTexture(held.texture);
-    for (auto& [key, t] : byAsset_)
-        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, held] : byObject_) TextureFacts::Destroy(held.texture);
+    for (auto& [key, t] : byAsset_) TextureFacts::Destroy(t);
 }
 
 SDL_Texture* EngineTextures::FromPng(const std::uint8_t* data, std::size_t size) {
@@ -28,6 +27,7 @@ SDL_Texture* EngineTextures::FromPng(const std::uint8_t* data, std::size_t size)
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    TextureFacts::Record(t, surface);
     SDL_FreeSurface(surface);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
@@ -41,12 +41,13 @@ SDL_Texture* EngineTextures::Of(const std::shared_ptr<const plat::engine::Textur
         Held& held = it->second;
         if (held.revision != texture->revision && held.texture && HasPixels(*texture)) {
             SDL_UpdateTexture(held.texture, nullptr, texture->rgba.data(), texture->width * 4);
+            TextureFacts::Record(held.texture, texture->rgba.data(), texture->width, texture->height);
             held.revision = texture->revision;
         }
         return held.texture;
     }
     if (it != byObject_.end()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        TextureFacts::Destroy(it->second.texture);
         byObject_.erase(it);
     }
     SDL_Texture* t = nullptr;
@@ -56,6 +57,7 @@ SDL_Texture* EngineTextures::Of(const std::shared_ptr<const plat::engine::Textur
         if (t) {
             SDL_UpdateTexture(t, nullptr, px.data(), texture->width * 4);
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            TextureFacts::Record(t, px.data(), texture->width, texture->height);
         }
     } else if (const auto* asset = plat::engine::TextureAsset::Of(texture.get())) {
         auto png = asset->EncodedPng();
@@ -90,7 +92,7 @@ SDL_Texture* EngineTextures::Of(const plat::toolkit::TextureRef& ref) {
 void EngineTextures::Sweep() {
     for (auto it = byObject_.begin(); it != byObject_.end();) {
         if (it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            TextureFacts::Destroy(it->second.texture);
             it = byObject_.erase(it);
         } else {
             ++it;

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/backend/sdl/TextAudit.h"
 #include "platform/backend/sdl/TextBox.h"
+#include "platform/backend/sdl/TextureFacts.h"
 #include "platform/engine/Utf8.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ParticleSystem.h"
@@ -149,12 +151,38 @@ std::shared_ptr<plat::engine::Texture2D> FrameRenderer::MakeSoftDot() {
     return dot;
 }
 
-void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
+void FrameRenderer::SortItems(std::vector<Item>& items) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.z != b.z) return a.z > b.z;  // the camera looks along +z: farther first
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.order < b.order;
     });
+}
+
+std::string FrameRenderer::SceneLayerKey(const engine::Color& background, const std::vector<Item>& items) {
+    // Everything the layer's pixels depend on, in drawing order: the background, then each sprite's pixels
+    // (by the id its texture's upload got), source, rectangle, map and colour. A skeleton's pose is not kept
+    // here, so a layer with one is drawn every frame; so is one of the background alone (a clear costs no
+    // more than putting it back).
+    if (items.empty()) return {};
+    std::string key;
+    key.reserve(items.size() * 96 + 16);
+    auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(background);
+    for (const Item& i : items) {
+        const std::uint64_t id = i.skeleton ? 0 : TextureFacts::Id(i.texture);
+        if (id == 0) return {};
+        put(id);
+        put(i.source);
+        put(i.local);
+        put(i.map);
+        put(i.colour);
+    }
+    return key;
+}
+
+void FrameRenderer::DrawItems(Painter& painter, std::vector<Item>& items) {
+    SortItems(items);
     for (const Item& i : items) {
         if (i.skeleton)
             DrawSkeleton(painter, *i.skeleton, i.map, i.colour);
@@ -203,23 +231,32 @@ void FrameRenderer::Draw(Painter& painter, const plat::toolkit::GComponent* uiRo
     }
 
     plat::engine::Camera* camera = plat::engine::Camera::main();
-    painter.Clear(camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1});
+    const engine::Color background = camera ? camera->backgroundColor : engine::Color{0, 0, 0, 1};
+    std::vector<Item> items;
     if (camera && camera->orthographicSize > 0) {
         auto p = camera->gameObject().transform().position();
         float k = static_cast<float>(Letterbox::DesignHeight) / 2.0f / camera->orthographicSize;
         // World units (y up) to design pixels (y down), the camera's centre at the canvas centre.
         engine::Affine2D world{k, 0, 0, -k, static_cast<float>(Letterbox::DesignWidth) / 2.0f - p.x * k,
                      static_cast<float>(Letterbox::DesignHeight) / 2.0f + p.y * k};
-        std::vector<Item> items;
         std::size_t order = 0;
         plat::engine::World::Get().ForEachObject([&](SceneObject& o) {
             if (o.transform().parent() == nullptr) CollectSprites(o, world, items, order, true);
         });
+        SortItems(items);
+    }
+    // The background and the scene's sprites make the frame's first layer; a scene that did not change since
+    // the frame before is put back as it was drawn.
+    const std::string key = SceneLayerKey(background, items);
+    if (key.empty() || !painter.BeginLayer(key)) {
+        painter.Clear(background);
         DrawItems(painter, items);
+        if (!key.empty()) painter.EndLayer();
     }
     for (const auto& n : nodes) DrawNode(painter, n, toDesign);
     for (const auto& w : plat::engine::UIWalk::Collect()) DrawWidget(painter, w);
     DrawOverlays(painter);
+    painter.EndFrame();
     cache_.EndFrame();
     textures_.Sweep();
 }
@@ -302,6 +339,13 @@ void FrameRenderer::DrawInputField(Painter& painter, const plat::engine::UIWidge
     painter.PopClip();
 }
 
+std::string FrameRenderer::PathOf(const plat::toolkit::GObject& object) {
+    std::string path = object.name;
+    for (const plat::toolkit::GObject* o = object.parent(); o && o->parent(); o = o->parent())
+        path = o->name + "/" + path;
+    return path;
+}
+
 bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {
     // A text field names a font or an alias of the toolkit's font registry; the set draws every name with its
     // Latin and CJK faces, in the bold style where the font the name stands for is a bold one.
@@ -311,18 +355,26 @@ bool FrameRenderer::IsBoldFont(const std::string& fontOrAlias) {
 }
 
 void FrameRenderer::DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour,
-                             int align, int valign, engine::Rect local, const engine::Affine2D& m) {
+                             int align, int valign, engine::Rect local, const engine::Affine2D& m, bool wrap,
+                             int visibleCharacters, const plat::toolkit::GTextField* field) {
     TextStyle style;
     style.size = size;
     style.bold = bold;
     style.align = static_cast<TextAlign>(align);
     style.face = FaceForText(text);
+    style.wrapWidth = wrap ? std::max(1, static_cast<int>(local.width)) : 0;
+    style.visibleCharacters = visibleCharacters;
     if (m.AxisAligned() && std::fabs(m.a - m.d) < 1e-4f) {
         // Unrotated: set at the object's scale, so the glyphs are rasterised at the size they appear.
         TextStyle scaled = style;
         scaled.size = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * m.a)));
+        scaled.wrapWidth = wrap ? std::max(1, static_cast<int>(local.width * m.a)) : 0;
         engine::Rect box{m.tx + local.x * m.a, m.ty + local.y * m.d, local.width * m.a, local.height * m.d};
-        DrawTextBox(painter, cache_, text, scaled, colour, box, static_cast<VerticalAlign>(valign));
+        const TextBoxFit fit = DrawTextBox(painter, cache_, text, scaled, colour, box, static_cast<VerticalAlign>(valign));
+        if (field && !text.empty() && TextAudit::Enabled())
+            TextAudit::NoteFieldText(PathOf(*field), text,
+                                     static_cast<int>(std::lround(static_cast<float>(scaled.size) * painter.Scale())),
+                                     fit.textWidth, fit.textHeight, fit.boxWidth, fit.boxHeight);
         return;
     }
     TextCache::Entry e = cache_.Get(text, style);
@@ -402,9 +454,17 @@ void FrameRenderer::DrawNode(Painter& painter, const plat::toolkit::RenderNode& 
         }
         case ObjectKind::TextField: {
             const auto& field = static_cast<const plat::toolkit::GTextField&>(*node.object);
-            DrawText(painter, field.displayText(), field.format.size, IsBoldFont(field.format.font),
-                     Faded(field.format.color, node.alpha),
-                     static_cast<int>(field.format.align), static_cast<int>(field.format.verticalAlign), box, m);
+            const int align = static_cast<int>(field.format.align), valign = static_cast<int>(field.format.verticalAlign);
+            const engine::Color colour = Faded(field.format.color, node.alpha);
+            if (field.wordWrap && !field.singleLine) {
+                // The whole text is laid out and only its typed part drawn, so a word being typed does not
+                // jump to the next line when it outgrows the first.
+                DrawText(painter, field.text(), field.format.size, IsBoldFont(field.format.font), colour, align, valign,
+                         box, m, true, field.visibleCharacters(), &field);
+            } else {
+                DrawText(painter, field.displayText(), field.format.size, IsBoldFont(field.format.font), colour, align,
+                         valign, box, m, false, -1, &field);
+            }
             break;
         }
         case ObjectKind::SkeletonLoader: {

@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct UIWidgetNode;
 }
 namespace plat::toolkit {
 class GComponent;
+class GObject;
+class GTextField;
 struct RenderNode;
 }
 namespace plat::skeleton {
@@ -63,6 +66,10 @@ private:
     };
     void CollectSprites(const plat::engine::SceneObject& object, const engine::Affine2D& toDesign,
                         std::vector<Item>& out, std::size_t& order, bool skipHosted);
+    static void SortItems(std::vector<Item>& items);
+    // What the first layer (background and scene sprites, sorted) is drawn from, as bytes; empty when it
+    // cannot be told (a skeleton, a texture without facts) or there are no sprites.
+    static std::string SceneLayerKey(const engine::Color& background, const std::vector<Item>& items);
     void DrawItems(Painter& painter, std::vector<Item>& items);
     void DrawWidget(Painter& painter, const plat::engine::UIWidgetNode& node);
     void DrawInputField(Painter& painter, const plat::engine::UIWidgetNode& node, engine::Rect box);
@@ -72,9 +79,13 @@ private:
     void DrawNode(Painter& painter, const plat::toolkit::RenderNode& node, float screenToDesign);
     // The engine's overlays (OverlayLayer), above everything else.
     void DrawOverlays(Painter& painter);
+    // `field`, when given, is the UI text field drawn: whether its text fits goes to the text audit.
     void DrawText(Painter& painter, const std::string& text, int size, bool bold, engine::Color colour, int align,
-                  int valign, engine::Rect local, const engine::Affine2D& m);
+                  int valign, engine::Rect local, const engine::Affine2D& m, bool wrap = false,
+                  int visibleCharacters = -1, const plat::toolkit::GTextField* field = nullptr);
     static bool IsBoldFont(const std::string& fontOrAlias);
+    // The object's names from below the UI root down to it, '/' between them.
+    static std::string PathOf(const plat::toolkit::GObject& object);
     // What a particle system without a sprite draws.
     static std::shared_ptr<plat::engine::Texture2D> MakeSoftDot();
 

@@ -2,9 +2,20 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <map>
+
 #include "platform/backend/sdl/SdlError.h"
 
 namespace plat::sdl {
+namespace {
+
+// Every living canvas by its renderer; canvases live on the main thread.
+std::map<SDL_Renderer*, SDL_Surface*>& Canvases() {
+    static std::map<SDL_Renderer*, SDL_Surface*> canvases;
+    return canvases;
+}
+
+}  // namespace
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -15,9 +26,11 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) {
         ThrowSdlError("SDL_CreateSoftwareRenderer");
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Canvases()[renderer_] = surface_;
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
+    Canvases().erase(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
 }
@@ -29,6 +42,11 @@ SDL_Color OffscreenCanvas::PixelAt(int x, int y) const {
     Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
     SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
     return c;
+}
+
+SDL_Surface* OffscreenCanvas::SurfaceOf(SDL_Renderer* renderer) {
+    const auto it = Canvases().find(renderer);
+    return it == Canvases().end() ? nullptr : it->second;
 }
 
 void OffscreenCanvas::SavePng(const std::string& path) const { SaveSurfacePng(surface_, path); }

@@ -22,6 +22,9 @@ public:
     int Height() const { return surface_->h; }
 
     SDL_Color PixelAt(int x, int y) const;
+    // The surface an offscreen canvas's renderer draws into, for painters that write some pixels straight
+    // into it; null for any other renderer (a window's).
+    static SDL_Surface* SurfaceOf(SDL_Renderer* renderer);
     // Writes the surface as PNG; throws IOException on failure.
     void SavePng(const std::string& path) const;
 

@@ -95,7 +95,10 @@ WindowInput SdlWindow::PumpEvents() {
                     case SDL_WINDOWEVENT_CLOSE:
                         input.quit = true;
                         break;
+                    // Minimised or hidden, the game is out of sight as an app in the background; focus
+                    // moving to another window alone leaves it playing.
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         if (!minimised_) input.paused = true;
                         minimised_ = true;
                         break;

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/TextCache.h"
 
+#include "platform/backend/sdl/TextureFacts.h"
+
 namespace plat::sdl {
 
 TextCache::~TextCache() { Clear(); }
@@ -17,6 +19,8 @@ TextCache::Entry TextCache::Make(const std::string& utf8, const TextStyle& style
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     e.width = surface->w;
     e.height = surface->h;
+    // Its pixels kept with it, so that the painter may blend it into an offscreen canvas itself.
+    TextureFacts::Record(e.texture, surface);
     SDL_FreeSurface(surface);
     if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     return e;
@@ -43,7 +47,7 @@ TextCache::Entry TextCache::Get(const std::string& utf8, const TextStyle& style)
 void TextCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (!enabled_ || frame_ - it->second.lastFrame >= MaxIdleFrames) {
-            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            TextureFacts::Destroy(it->second.entry.texture);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -54,7 +58,7 @@ void TextCache::EndFrame() {
 
 void TextCache::Clear() {
     for (auto& [key, slot] : entries_)
-        if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+        TextureFacts::Destroy(slot.entry.texture);
     entries_.clear();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/backend/sdl/SdlError.h"
+#include "platform/backend/sdl/TextAudit.h"
 #include "platform/engine/Utf8.h"
 
 namespace plat::sdl {
@@ -42,13 +43,25 @@ int TextRenderer::Width(const std::vector<Run>& runs) {
 std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, const TextStyle& style) {
     std::vector<Line> lines;
     std::u32string current;
+    std::vector<char32_t> missing;
+    std::size_t currentStart = 0;  // the index in the text of current's first character
+    bool cut = false;              // the visible characters ended: no further line is drawn
     auto flush = [&](std::u32string& chars) {
+        if (style.visibleCharacters >= 0 && !cut) {
+            const auto visible = static_cast<std::size_t>(style.visibleCharacters);
+            if (currentStart >= visible && !lines.empty()) cut = true;
+            else if (currentStart + chars.size() > visible) chars.resize(visible > currentStart ? visible - currentStart : 0);
+        }
         // Trailing spaces at a wrap point take no room on the line.
         while (!chars.empty() && chars.back() == U' ') chars.pop_back();
-        Line line;
-        line.runs = Runs(chars, style);
-        line.width = Width(line.runs);
-        lines.push_back(std::move(line));
+        for (char32_t cp : chars)
+            if (!fonts_.Covers(cp, style.face)) missing.push_back(cp);
+        if (!cut) {
+            Line line;
+            line.runs = Runs(chars, style);
+            line.width = Width(line.runs);
+            lines.push_back(std::move(line));
+        }
         chars.clear();
     };
     std::vector<char32_t> all = engine::Utf8::Decode(utf8);
@@ -57,10 +70,12 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
         if (i == all.size() || all[i] == U'\n') {
             flush(current);
             ++i;
+            currentStart = i;
             continue;
         }
         if (all[i] == U'\r') {
             ++i;
+            if (current.empty()) currentStart = i;
             continue;
         }
         // The next unit that stays together: a word with its trailing spaces, or one CJK character.
@@ -73,11 +88,15 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
         if (style.wrapWidth > 0 && !current.empty()) {
             std::u32string trial = current + unit;
             while (!trial.empty() && trial.back() == U' ') trial.pop_back();
-            if (Width(Runs(trial, style)) > style.wrapWidth) flush(current);
+            if (Width(Runs(trial, style)) > style.wrapWidth) {
+                flush(current);
+                currentStart = i;
+            }
         }
         current += unit;
         i = end;
     }
+    if (!missing.empty()) TextAudit::NoteMissingGlyphs(std::string(utf8), missing);
     return lines;
 }
 

@@ -17,6 +17,9 @@ struct TextStyle {
     int wrapWidth = 0;
     // Extra pixels between lines.
     int lineSpacing = 0;
+    // Code points drawn, counted over the whole text; -1 draws all. The lines are those of the whole text,
+    // so a word that is being typed keeps the line it will end on.
+    int visibleCharacters = -1;
     CjkFace face = CjkFace::Chinese;
 
     auto operator<=>(const TextStyle&) const = default;

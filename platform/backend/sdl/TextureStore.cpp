@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "platform/backend/sdl/TextureFacts.h"
 #include "platform/engine/Exceptions.h"
 
 namespace plat::sdl {
@@ -14,6 +15,7 @@ TextureStore::Texture TextureStore::Load(const std::string& key, std::span<const
     SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!surface) throw plat::engine::FormatException("not an image: " + key + ": " + IMG_GetError());
     Texture t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    TextureFacts::Record(t.texture, surface);
     SDL_FreeSurface(surface);
     if (!t.texture) throw plat::engine::InvalidStateException("cannot make texture " + key + ": " + SDL_GetError());
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -26,6 +28,7 @@ TextureStore::Texture TextureStore::LoadFile(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) throw plat::engine::IOException("cannot read image " + path + ": " + IMG_GetError());
     Texture t{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    TextureFacts::Record(t.texture, surface);
     SDL_FreeSurface(surface);
     if (!t.texture) throw plat::engine::InvalidStateException("cannot make texture " + path + ": " + SDL_GetError());
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
@@ -41,12 +44,12 @@ TextureStore::Texture TextureStore::Find(const std::string& key) const {
 void TextureStore::Release(const std::string& key) {
     auto it = textures_.find(key);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second.texture);
+    TextureFacts::Destroy(it->second.texture);
     textures_.erase(it);
 }
 
 void TextureStore::Clear() {
-    for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : textures_) TextureFacts::Destroy(t.texture);
     textures_.clear();
 }
 

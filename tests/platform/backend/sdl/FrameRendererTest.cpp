@@ -14,6 +14,7 @@
 
 #include "platform/backend/sdl/FontFiles.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
+#include "platform/backend/sdl/TextAudit.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
@@ -321,6 +322,43 @@ TEST_F(FrameRendererTest, ParticlesDrawAsSoftDotsInTheSceneAndInAHostGraph) {
     EXPECT_LT(capture_->Canvas().PixelAt(240, 1560).r, 60) << "a hosted emitter was also drawn through the camera";
 }
 
+// A scene that stays as it was is put back from the layer the frames before drew (kept on the second frame,
+// put back from the third): pixel for pixel what drawing it gives. A sprite that moves, or a sprite's texture
+// rewritten in place, is drawn anew.
+TEST_F(FrameRendererTest, AnUnchangedSceneIsPutBackPixelForPixelAndAChangedOneDrawnAnew) {
+    BuildScene();
+    BuildUi();
+    auto frame = std::make_shared<Texture2D>();
+    frame->width = frame->height = 4;
+    frame->rgba.assign(64, 255);
+    Ref<SceneObject> screen = Sprited("Screen", SpriteOf(frame), {-3, -7.5f, 0});
+    screen->transform().SetLocalScale({50, 50, 1});
+    SDL_Surface* surface = capture_->Canvas().Surface();
+    auto pixels = [&] {
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + static_cast<std::size_t>(surface->pitch * surface->h));
+    };
+    capture_->Render();
+    const auto drawn = pixels();
+    for (int i = 0; i < 3; ++i) {
+        capture_->Render();
+        EXPECT_EQ(pixels(), drawn) << "frame " << i + 2;
+    }
+    SceneObject::Find("Front")->transform().SetPosition({-1, 5.5f, 0});
+    capture_->Render();
+    const auto moved = pixels();
+    EXPECT_NE(moved, drawn);
+    capture_->Render();
+    capture_->Render();
+    EXPECT_EQ(pixels(), moved);
+    for (std::size_t i = 0; i < frame->rgba.size(); i += 4) frame->rgba[i + 1] = 0;  // white to magenta
+    ++frame->revision;
+    capture_->Render();
+    const SDL_Color c = capture_->Canvas().PixelAt(540 - 3 * 100, 960 + 750);  // the sprite's centre
+    EXPECT_GT(c.r, 250);
+    EXPECT_LT(c.g, 5);
+}
+
 // A render texture's pixels are rewritten in place (a video's frames): a raised revision draws the new ones.
 TEST_F(FrameRendererTest, ATextureWhosePixelsAreRewrittenDrawsTheNewPixelsOnceItsRevisionRises) {
     auto frame = std::make_shared<Texture2D>();
@@ -403,6 +441,60 @@ TEST(FrameRendererFonts, AnAliasOfABoldFontDrawsBold) {
     EXPECT_EQ(unnamed, regular);
     EXPECT_GT(bold, regular * 11 / 10) << "the bold alias drew no heavier than the regular one";
     tk::FontManager::Clear();
+    Engine::Reset();
+}
+
+// The text audit hears of every UI text field drawn: a text wider than its field, or with a line more than its
+// field holds, overflows; a text that fits does not; a character no font has is a missing glyph; a text drawn
+// again, frame after frame, is noted once.
+TEST(FrameRendererTextAudit, NotesOverflowingFieldsAndGlyphsNoFontDrawsOncePerText) {
+    Engine::Reset();
+    TextAudit::Reset();
+    TextAudit::SetEnabled(true);
+    auto fonts = std::make_unique<FontSet>();
+    ASSERT_TRUE(FontFiles::LoadFromDirectory(*fonts, SEEKPIX_FONT_DIR));
+    auto root = std::make_shared<tk::GComponent>();
+    root->SetSize(1080, 1920);
+    auto panel = std::make_shared<tk::GComponent>();
+    panel->name = "panel";
+    root->AddChild(panel);
+    HeadlessCapture capture(std::move(fonts), root.get());
+    struct Case {
+        const char* name;
+        const char* text;
+        float width, height;
+        bool overflows;
+    } cases[] = {
+        {"fits", "Level 12", 400, 60, false},
+        {"wide", "Find the hidden items in the picture", 300, 60, true},
+        {"lineMore", "Level\n12", 400, 60, true},
+        {"twoLines", "Level\n12", 400, 120, false},
+        // A Han character and an emoji that the game's texts never use, so the subset fonts lack them.
+        {"missing", "ok \xE9\xBE\x98 \xF0\x9F\x98\x80", 600, 60, false},
+    };
+    float y = 40;
+    for (const auto& c : cases) {
+        auto field = std::make_shared<tk::GTextField>();
+        field->name = c.name;
+        field->SetXY(40, y);
+        field->SetSize(c.width, c.height);
+        field->format.size = 40;
+        field->SetText(c.text);
+        panel->AddChild(field);
+        y += c.height + 20;
+    }
+    capture.Render();
+    capture.Render();
+    EXPECT_EQ(TextAudit::FieldTextsChecked(), 5);
+    std::vector<std::string> overflowing;
+    for (const auto& o : TextAudit::Overflows()) overflowing.push_back(o.path);
+    EXPECT_EQ(overflowing, (std::vector<std::string>{"panel/wide", "panel/lineMore"}));
+    EXPECT_EQ(TextAudit::MissingGlyphCount(), 2);
+    ASSERT_EQ(TextAudit::Missing().size(), 1u);
+    EXPECT_EQ(TextAudit::Missing()[0].characters, (std::vector<char32_t>{0x9F98, 0x1F600}));
+    EXPECT_EQ(TextAudit::ReportLines().size(), 3u);
+    TextAudit::Reset();
+    TextAudit::SetEnabled(false);
     Engine::Reset();
 }
 

@@ -83,6 +83,35 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     EXPECT_EQ(size.height / line.height, 3);
 }
 
+// A typed part is set on the lines of the whole text: a word half typed at the end of a full line already
+// stands on the next line, and the characters not yet typed take no room.
+TEST_F(TextTest, TypedPartKeepsTheLinesOfTheWholeText) {
+    TextRenderer renderer(fonts_);
+    TextStyle style;
+    style.size = 20;
+    const auto word = renderer.Measure("word", style);
+    style.wrapWidth = word.width * 2 + word.width / 2;  // two words a line
+    const std::string text = "word word longer\nend";
+    struct Case {
+        int visible;
+        int lines;
+        const char* sameAs;  // the text that, untyped and unwrapped, is as wide as the longest line
+    } cases[] = {
+        {-1, 3, "word word"},
+        {12, 2, "word word"},  // "lon" of "longer" stands on the second line, as the whole word will
+        {4, 1, "word"},
+    };
+    for (const Case& c : cases) {
+        TextStyle typed = style;
+        typed.visibleCharacters = c.visible;
+        const auto size = renderer.Measure(text, typed);
+        EXPECT_EQ(size.height / word.height, c.lines) << c.visible;
+        TextStyle plain;
+        plain.size = style.size;
+        EXPECT_EQ(size.width, renderer.Measure(c.sameAs, plain).width) << c.visible;
+    }
+}
+
 TEST_F(TextTest, CacheRendersOnceAndDropsIdleTexts) {
     OffscreenCanvas canvas(64, 64);
     TextRenderer renderer(fonts_);

@@ -98,22 +98,43 @@ SDL_Event WindowEvent(SDL_Window* window, Uint8 kind) {
     return e;
 }
 
-TEST(WindowBackend, MinimiseAndRestoreBecomePauseAndResumeAndCloseEndsTheRun) {
+// Out of sight (minimised, or hidden: X11 reports an unmapped window as both) the game pauses once and resumes
+// once when it is back; focus moving to another window alone changes nothing. Closing ends the run.
+TEST(WindowBackend, MinimiseOrHideBecomePauseAndResumeFocusAloneNothingAndCloseEndsTheRun) {
+    struct Case {
+        const char* what;
+        std::vector<Uint8> events;
+        std::vector<bool> heard;
+    } cases[] = {
+        {"minimise and restore", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {true, false}},
+        {"hide and show", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, {true, false}},
+        {"unmapped and mapped on X11",
+         {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED},
+         {true, false}},
+        {"focus lost and gained", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {}},
+        {"focus lost, then minimised", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}, {true, false}},
+    };
     plat::engine::Engine::Reset();
     auto fonts = std::make_unique<FontSet>();
     ASSERT_TRUE(FontFiles::LoadFromDirectory(*fonts, SEEKPIX_FONT_DIR));
     {
         WindowBackend backend(std::move(fonts), nullptr, 540, 960);
-        auto probe = plat::engine::SceneObject::Create("Probe");
-        auto& heard = probe->AddComponent<PauseProbe>().heard;
         SDL_Window* window = SDL_GetWindowFromID(1);
         ASSERT_NE(window, nullptr);
-        SDL_Event minimised = WindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
-        SDL_Event restored = WindowEvent(window, SDL_WINDOWEVENT_RESTORED);
-        SDL_PushEvent(&minimised);
-        SDL_PushEvent(&restored);
-        backend.Run(WindowRunLimits{std::nullopt, 2});
-        EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+        for (const auto& c : cases) {
+            auto probe = plat::engine::SceneObject::Create("Probe");
+            auto& heard = probe->AddComponent<PauseProbe>().heard;
+            // Each case ends back in sight: a paused run counts no frames, so it would never reach its limit.
+            for (Uint8 kind : c.events) {
+                SDL_Event e = WindowEvent(window, kind);
+                SDL_PushEvent(&e);
+            }
+            SDL_Event restored = WindowEvent(window, SDL_WINDOWEVENT_RESTORED);
+            SDL_PushEvent(&restored);
+            backend.Run(WindowRunLimits{std::nullopt, 2});
+            EXPECT_EQ(heard, c.heard) << c.what;
+            plat::engine::SceneObject::DestroyImmediate(probe.get());
+        }
         SDL_Event close = WindowEvent(window, SDL_WINDOWEVENT_CLOSE);
         SDL_PushEvent(&close);
         int frames = 0;
