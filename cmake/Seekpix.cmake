@@ -75,3 +75,17 @@ function(seekpix_content_listing file)
   set_property(GLOBAL APPEND PROPERTY SEEKPIX_CONTENT_LISTINGS ${file})
   set_property(GLOBAL APPEND PROPERTY SEEKPIX_CONTENT_OUTPUTS ${file})
 endfunction()
+
+# seekpix_game_bench(NAME <name> DIR <folder>)
+# A benchmark program that starts the whole game as the app does (its font loading and first-scene steps)
+# from the streaming-assets folder the build produced.
+function(seekpix_game_bench)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "" ${ARGN})
+  seekpix_bench(NAME ${ARG_NAME} DIR ${ARG_DIR}
+    DEPS seekpix_game plat_engine plat_async plat_headless plat_toolkit plat_sdl)
+  if(TARGET ${ARG_NAME}_bench)
+    target_sources(${ARG_NAME}_bench PRIVATE ${CMAKE_SOURCE_DIR}/app/ContentFonts.cpp ${CMAKE_SOURCE_DIR}/app/GameStartup.cpp)
+    target_compile_definitions(${ARG_NAME}_bench PRIVATE SEEKPIX_STREAMING_ASSETS_DIR="${SEEKPIX_STREAMING_ASSETS_DIR}")
+    add_dependencies(${ARG_NAME}_bench seekpix_content)
+  endif()
+endfunction()

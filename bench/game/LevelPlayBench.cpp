@@ -1,6 +1,7 @@
 // The cost of level play in the running game, as ratios to an empty frame measured first in the same run:
 //   BM_EmptyFrame        the floor: one headless frame of an engine with an empty scene and an empty UI
-//                        (input, component starts, fixed steps, frame hooks, tasks, UI step)
+//                        (input, component starts, fixed steps, frame hooks, tasks, UI step), in a child
+//                        process forked once before the game starts
 //   BM_LevelScreenFrame  one frame of the first level being played: the level scene with its picture and
 //                        items, the HUD with its item bar, hearts, hint button and gold counter, the click
 //                        layer, the timers; logic and UI update, no rendering
@@ -10,6 +11,7 @@
 // The game is started once, as the app starts it, into a fresh data folder, and taken into the first level the
 // way the play button does; the ratio printed as "x empty" is what to watch.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -53,9 +55,12 @@ bool InLevel() {
     return scene.IsShown && scene.InputEnabled && !plat::mvc::Facade::GetInstance().HasMediator("LoadingMediator");
 }
 
+double EmptyFrameSeconds();
+
 // The game started once for the whole run and taken into its first level.
 Game& TheGame() {
     static Game* game = [] {
+        (void)EmptyFrameSeconds();
         char pattern[] = "/tmp/seekpix-levelplay-bench-XXXXXX";
         const char* data = ::mkdtemp(pattern);
         if (!data) std::abort();
@@ -94,19 +99,51 @@ Game& TheGame() {
     return *game;
 }
 
-void BM_EmptyFrame(benchmark::State& state) {
-    plat::toolkit::EngineBridge::Attach();
-    plat::headless::HeadlessBackend backend;
-    plat::engine::SceneManager::RegisterSceneDescription("Empty", "{}");
-    plat::engine::SceneManager::LoadScene("Empty");
-    backend.StepFrame();
-    const auto begin = std::chrono::steady_clock::now();
-    for (auto _ : state) backend.StepFrame();
-    emptyFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() /
-                        static_cast<double>(state.iterations());
-    plat::toolkit::EngineBridge::Detach();
+// The empty engine runs in a forked child: in this process it would replace the game's scene, and the
+// repetitions' random interleaving may put it after the game has started.
+double EmptyFrameSecondsInAChild() {
+    int channel[2];
+    if (::pipe(channel) != 0) std::abort();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        plat::toolkit::EngineBridge::Attach();
+        plat::headless::HeadlessBackend backend;
+        plat::engine::SceneManager::RegisterSceneDescription("Empty", "{}");
+        plat::engine::SceneManager::LoadScene("Empty");
+        backend.StepFrame();
+        constexpr int Frames = 100000;
+        const auto begin = std::chrono::steady_clock::now();
+        for (int i = 0; i < Frames; ++i) backend.StepFrame();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / Frames;
+        ::_exit(::write(channel[1], &seconds, sizeof seconds) == sizeof seconds ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double seconds = -1;
+    const bool read = ::read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
-BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// Measured once, before the game starts: a child forked later would carry the game's UI and listeners.
+double EmptyFrameSeconds() {
+    static const double seconds = EmptyFrameSecondsInAChild();
+    return seconds;
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        emptyFrameSeconds = EmptyFrameSeconds();
+        if (emptyFrameSeconds < 0) {
+            state.SkipWithError("the child did not measure");
+            return;
+        }
+        state.SetIterationTime(emptyFrameSeconds);
+    }
+}
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // Where a player taps the item: the centre of its tap area, in pixels from the top-left corner.
 plat::engine::Vector2 ScreenPointOf(const seekpix::LevelItem& item, const seekpix::LevelSceneManager& scene) {
