@@ -8,6 +8,7 @@
 #include "platform/toolkit/GRoot.h"
 #include "ui/UIMaskManager.h"
 #include "ui/framework/BaseMediator.h"
+#include "ui/helpers/ViewTexts.h"
 
 namespace seekpix {
 namespace {
@@ -32,6 +33,7 @@ UIManager::UIManager() : PackageManager(std::make_unique<UIPackageManager>()) {}
 UIManager::~UIManager() = default;
 
 void UIManager::Init() {
+    ViewTexts::Install();
     PackageManager->Init();
     LoadUIConfigs();
     CreateLayerRoots();

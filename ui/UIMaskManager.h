@@ -20,11 +20,6 @@ public:
     // Drops the instance; the next Instance() starts afresh. For shutdown and tests.
     static void DestroyInstance();
 
-    // Bottom first; the last shown is at the back.
-    std::vector<std::shared_ptr<BaseMediator>> PopupStack;
-    std::shared_ptr<plat::toolkit::GGraph> Mask;
-    std::shared_ptr<plat::toolkit::GComponent> Root;
-
     void SetRoot(std::shared_ptr<plat::toolkit::GComponent> root);
     void CreateMask();
     void ShowMask(const std::shared_ptr<BaseMediator>& mediator, bool push, int index);
@@ -35,8 +30,15 @@ public:
     std::shared_ptr<plat::toolkit::GGraph> GetMask();
     void SetMaskColor(float r, float g, float b, float a);
 
+    // The popups the mask stands under, bottom first; the last shown is at the back.
+    const std::vector<std::shared_ptr<BaseMediator>>& GetPopupStack() const { return PopupStack; }
+
 private:
     void PlaceUnder(const BaseMediator& mediator, int index);
+
+    std::vector<std::shared_ptr<BaseMediator>> PopupStack;
+    std::shared_ptr<plat::toolkit::GGraph> Mask;
+    std::shared_ptr<plat::toolkit::GComponent> Root;
 };
 
 }  // namespace seekpix

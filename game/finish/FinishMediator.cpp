@@ -65,7 +65,10 @@ void FinishMediator::InitView() {
     panel_->SetTouchable(false);
 }
 
-void FinishMediator::OnViewReady() { RefreshTexts(); }
+void FinishMediator::OnViewReady() {
+    completedCounter_ = MainUserState::LevelCounter;
+    RefreshTexts();
+}
 
 void FinishMediator::OnSafeAreaInset() {
     if (panel_ && panel_->m_topBar) panel_->m_topBar->SetY(SafeAreaTop());
@@ -105,7 +108,7 @@ void FinishMediator::UnbindButtons() {
 void FinishMediator::RefreshTexts() {
     if (!panel_) return;
     if (panel_->m_titleText)
-        panel_->m_titleText->SetText(FormatOne(GameUtil::GetText(TitleTextId), std::to_string(MainUserState::LevelCounter)));
+        panel_->m_titleText->SetText(FormatOne(GameUtil::GetText(TitleTextId), std::to_string(completedCounter_)));
     if (panel_->m_nextButton && panel_->m_nextButton->m_title)
         panel_->m_nextButton->m_title->SetText(GameUtil::GetText(NextTextId));
 }

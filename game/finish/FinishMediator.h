@@ -77,6 +77,9 @@ private:
     std::int32_t unused_ = 0;  // kept with the class; nothing uses it
     std::unique_ptr<UIGoHolder> effectHolder_;
     std::shared_ptr<LevelData> level_;
+    // The level counter when the screen opened, before the completion raised it: a language change later
+    // retitles the screen with the level just completed, not the next one.
+    std::int32_t completedCounter_ = 0;
     bool isAdBusy_ = false;
     std::shared_ptr<ResItemView> goldCounter_;
 

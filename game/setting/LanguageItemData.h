@@ -26,6 +26,9 @@ public:
     // The system language of a language code of the table (1 English ... 10 Portuguese); UnknownLanguage for
     // any other code.
     static int LanguageOfCode(int code);
+    // The name a list row takes while it shows this system language ("language14" for French): scripts tap
+    // a language's row by it wherever the list has moved that language.
+    static std::string RowName(int language) { return "language" + std::to_string(language); }
 };
 
 }  // namespace seekpix

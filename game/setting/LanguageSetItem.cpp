@@ -8,6 +8,7 @@ void LanguageSetItem::SetData(const std::shared_ptr<LanguageItemData>& option) {
     data_ = option;
     id_ = option ? option->Id : 0;
     language_ = option ? option->Language : LanguageItemData::UnknownLanguage;
+    if (view && option) view->name = LanguageItemData::RowName(language_);
     Refresh();
 }
 

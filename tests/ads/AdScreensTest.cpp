@@ -4,8 +4,6 @@
 // change.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
 #include <cstring>
 #include <filesystem>
 
@@ -16,6 +14,7 @@
 #include "platform/services/ads/AdMediationService.h"
 #include "platform/services/ads/AdOverlay.h"
 #include "platform/toolkit/GRoot.h"
+#include "support/sdl/RgbaImage.h"
 
 namespace adstest {
 namespace {
@@ -26,10 +25,8 @@ using plat::services::AdOverlay;
 namespace fs = std::filesystem;
 
 std::shared_ptr<plat::engine::Texture2D> Decoded(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    const sdltest::Surface rgba = sdltest::LoadRgba(file);
+    if (!rgba) return nullptr;
     auto t = std::make_shared<plat::engine::Texture2D>();
     t->name = file.filename().string();
     t->width = rgba->w;
@@ -38,7 +35,6 @@ std::shared_ptr<plat::engine::Texture2D> Decoded(const fs::path& file) {
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(t->rgba.data() + static_cast<std::size_t>(y * rgba->w * 4),
                     static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w * 4));
-    SDL_FreeSurface(rgba);
     return t;
 }
 

@@ -138,7 +138,7 @@ TEST_F(MaskTapTest, TheShopAndAdPopupsLetATapOutsideTheirBodyReachTheMask) {
             }
         }
         plat::mvc::Facade::GetInstance().RemoveMediator(c.name);
-        EXPECT_FALSE(UIMaskManager::Instance().Mask->visible());
+        EXPECT_FALSE(UIMaskManager::Instance().GetMask()->visible());
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(ScreensOpenedByATapTest, TheTapThatOpensAScreenDoesNotPressItsButtons) {
         std::vector<std::string> pressed;
     } cases[] = {
         {EventId::Game_BuildGameFailMediator, 320, 1225, {"retry", "interstitial 110002"}},
-        {EventId::Finished_BuildFinishedMediator, 830, 1635, {"interstitial 110001"}},
+        {EventId::Finished_BuildFinishedMediator, 830, 1555, {"interstitial 110001"}},
     };
     for (const auto& c : cases) {
         opener->event = c.opens;

@@ -61,8 +61,8 @@ TEST_F(UIManagerTest, LayerRootsStandInLayerOrderUnderTheUIRoot) {
     }
     // The mask waits at the bottom of the popup layer, hidden.
     const auto popupRoot = ui().GetLayerRoot(UILayer::PopupLayer);
-    EXPECT_EQ(popupRoot->GetChildAt(0), UIMaskManager::Instance().Mask);
-    EXPECT_FALSE(UIMaskManager::Instance().Mask->visible());
+    EXPECT_EQ(popupRoot->GetChildAt(0), UIMaskManager::Instance().GetMask());
+    EXPECT_FALSE(UIMaskManager::Instance().GetMask()->visible());
 }
 
 TEST_F(UIManagerTest, ReverseViewsStackAndTheClosingOneLeavesTheStack) {

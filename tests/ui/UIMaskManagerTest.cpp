@@ -31,20 +31,20 @@ protected:
         return m;
     }
     static UIMaskManager& mask() { return UIMaskManager::Instance(); }
-    int MaskIndex() const { return popupRoot->GetChildIndex(*mask().Mask); }
+    int MaskIndex() const { return popupRoot->GetChildIndex(*mask().GetMask()); }
     int IndexOf(const RecordingMediator& m) const { return popupRoot->GetChildIndex(*m.View()); }
     // The mask lies directly under the popup.
     void ExpectUnder(const RecordingMediator& m) const {
-        EXPECT_TRUE(mask().Mask->visible());
+        EXPECT_TRUE(mask().GetMask()->visible());
         EXPECT_EQ(MaskIndex() + 1, IndexOf(m)) << m.MediatorName();
     }
     void ExpectHidden() const {
-        EXPECT_FALSE(mask().Mask->visible());
+        EXPECT_FALSE(mask().GetMask()->visible());
         EXPECT_EQ(MaskIndex(), 0);
     }
     void Click() {
         plat::toolkit::EventContext context;
-        mask().Mask->onClick.Call(context);
+        mask().GetMask()->onClick.Call(context);
     }
 
     std::shared_ptr<Log> log = std::make_shared<Log>();
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(UIMaskManagerTest, TheMaskFollowsTheTopPopupThroughShowsAndHides) {
     const auto a = Popup("A"), b = Popup("B"), c = Popup("C");
-    const auto& graph = *mask().Mask;
+    const auto& graph = *mask().GetMask();
     EXPECT_FLOAT_EQ(graph.fillColor().a, UIMaskManager::MaskAlpha);
     EXPECT_FLOAT_EQ(graph.fillColor().r, 0.0f);
     EXPECT_EQ(graph.lineSize(), 0.0f);
@@ -65,14 +65,14 @@ TEST_F(UIMaskManagerTest, TheMaskFollowsTheTopPopupThroughShowsAndHides) {
     ExpectUnder(*a);
     a->Hide();
     ExpectHidden();
-    EXPECT_TRUE(mask().PopupStack.empty());
+    EXPECT_TRUE(mask().GetPopupStack().empty());
 }
 
 TEST_F(UIMaskManagerTest, HidingAPopupBelowTheTopLeavesTheMaskUnderTheTop) {
     const auto a = Popup("A"), b = Popup("B"), c = Popup("C");
     b->Hide();
     ExpectUnder(*c);
-    EXPECT_EQ(mask().PopupStack, (std::vector<std::shared_ptr<BaseMediator>>{a, c}));
+    EXPECT_EQ(mask().GetPopupStack(), (std::vector<std::shared_ptr<BaseMediator>>{a, c}));
     c->Hide();
     ExpectUnder(*a);
 }
@@ -82,13 +82,13 @@ TEST_F(UIMaskManagerTest, HidingAPopupThatShowsNoMaskTakesNoOtherPopupsEntry) {
     b->Hide();
     b->Hide();  // hidden twice: the second hide has nothing to release
     ExpectUnder(*a);
-    EXPECT_EQ(mask().PopupStack, (std::vector<std::shared_ptr<BaseMediator>>{a}));
+    EXPECT_EQ(mask().GetPopupStack(), (std::vector<std::shared_ptr<BaseMediator>>{a}));
 }
 
 TEST_F(UIMaskManagerTest, APopupShownTwiceReleasesTheMaskWithOneHide) {
     const auto a = Popup("A");
     a->Show();
-    EXPECT_EQ(mask().PopupStack.size(), 1u);
+    EXPECT_EQ(mask().GetPopupStack().size(), 1u);
     a->Hide();
     ExpectHidden();
 }
@@ -130,7 +130,7 @@ TEST_F(UIMaskManagerTest, AMaskTapReachesOnlyAPopupThatClosesOnIt) {
 TEST_F(UIMaskManagerTest, APopupOnAnotherLayerPutsTheMaskAtTheBottomOfThePopupLayer) {
     const auto a = Popup("A");
     const auto elsewhere = Popup("Elsewhere");
-    EXPECT_TRUE(mask().Mask->visible());
+    EXPECT_TRUE(mask().GetMask()->visible());
     EXPECT_EQ(MaskIndex(), 0);
     elsewhere->Hide();
     ExpectUnder(*a);

@@ -129,7 +129,7 @@ void LevelArt::WritePlacement(const LevelRecipe& level, const fs::path& spriteFo
         cairo_surface_destroy(png);
 
         // Best of several candidates: the one farthest from the items placed so far, so that the items
-        // spread over the picture; each candidate inside the picture and clear of every other tap area.
+        // spread over the picture; each candidate inside the picture and clear of every other tap area and of the hint button.
         std::optional<TapArea> best;
         double bestDistance = -1;
         for (int attempt = 0; attempt < 4000 && !(best && attempt >= 24); ++attempt) {
@@ -143,7 +143,7 @@ void LevelArt::WritePlacement(const LevelRecipe& level, const fs::path& spriteFo
             area.width = width;
             area.height = height;
             if (!bounds.Contains(area, 16)) continue;
-            bool clear = true;
+            bool clear = !Overlap(area, HintButtonArea(), 24);
             for (const TapArea& other : placed) clear = clear && !Overlap(area, other, 24);
             if (!clear) continue;
             double nearest = 1e300;

@@ -66,4 +66,16 @@ inline bool Overlap(const TapArea& a, const TapArea& b, double gap = 0) {
     return true;
 }
 
+// The level's HUD button that stands over the picture: the hint button (Panel_Game's `hintButton`, 200 x 200
+// at 860, 1480 on the 1080 x 1920 screen, whose picture is centred at 540, 960), as a rectangle in placement
+// units. An item under it could be neither seen nor tapped; the other HUD parts lie above or below the picture
+// or let taps through.
+inline TapArea HintButtonArea() {
+    TapArea area;
+    area.x = 860 + 100 - 540;
+    area.y = 960 - (1480 + 100);
+    area.width = area.height = 200;
+    return area;
+}
+
 }  // namespace artgen

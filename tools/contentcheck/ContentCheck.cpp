@@ -92,7 +92,7 @@ std::vector<std::string> ContentCheck::Run(const CheckInput& input) {
             fail(where, "no placement file " + placementPath);
             continue;
         }
-        // Every item placed (its last entry counts), inside the picture, tap areas apart.
+        // Every item placed (its last entry counts), inside the picture and clear of the hint button, tap areas apart.
         nlohmann::json file = nlohmann::json::parse(ReadText(placement->second.source), nullptr, false);
         if (file.is_discarded() || !file.contains("ItemList") || !file["ItemList"].is_array()) {
             fail(placement->second.source, "not a placement file");
@@ -123,6 +123,8 @@ std::vector<std::string> ContentCheck::Run(const CheckInput& input) {
             if (area == areas.end()) fail(placement->second.source, "item " + std::to_string(id) + " is not placed");
             else if (!bounds.Contains(area->second))
                 fail(placement->second.source, "item " + std::to_string(id) + " reaches outside the picture");
+            else if (artgen::Overlap(area->second, artgen::HintButtonArea()))
+                fail(placement->second.source, "item " + std::to_string(id) + " lies under the hint button");
         }
         for (auto a = areas.begin(); a != areas.end(); ++a)
             for (auto b = std::next(a); b != areas.end(); ++b)

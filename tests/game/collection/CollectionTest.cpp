@@ -14,7 +14,7 @@
 
 #include "ads/ADPlacement.h"
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/collection/BeautyDataStore.h"
 #include "game/collection/CollectionMediator.h"
 #include "game/collection/DownloadMediator.h"
@@ -34,10 +34,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CollectionTest : public gametest::GameUITest {
+class CollectionTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         GameProxy::MaxLevelNumber = 0;
         BeautyDataStore::Reset();
         pictures_ = fs::temp_directory_path() / ("seekpix-collection-" + std::to_string(::getpid()));
@@ -68,7 +68,7 @@ protected:
         BeautyDataStore::Reset();
         plat::services::GalleryService::SetPicturesFolder(std::nullopt);
         fs::remove_all(pictures_);
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // The game rules read the stored progress, as at start: the pictures of these levels were completed
@@ -182,19 +182,19 @@ TEST_F(CollectionTest, TheFirstSaveCostsOneVideoAndASavedPictureIsSavedAgainAtOn
     EXPECT_EQ(Take(), std::vector<std::string>{"watch 440001 " + std::to_string(id)});
     EventCenter::Broadcast<ADPlacement, int>(EventId::Ad_OnADPlayComplete, ADPlacement::SaveBeauty, id + 1);
     EventCenter::Broadcast<ADPlacement, int>(EventId::Ad_OnADPlayComplete, ADPlacement::RewardGold, id);
-    Step(0.1);
+    Run(0.1);
     EXPECT_TRUE(Take().empty());
     EXPECT_TRUE(preview->IsAdBusy());
 
     EventCenter::Broadcast<ADPlacement, int>(EventId::Ad_OnADPlayComplete, ADPlacement::SaveBeauty, id);
-    Step(0.1);
+    Run(0.1);
     EXPECT_EQ(Take(), std::vector<std::string>{"toast 1040015"});
     EXPECT_TRUE(BeautyDataStore::IsSaved(id));
     EXPECT_FALSE(save->m_adBadge->visible());
     EXPECT_EQ(Album(), std::vector<std::string>{"seekpix-" + std::to_string(id) + ".png"});
 
     TapObject(save);
-    Step(0.1);
+    Run(0.1);
     EXPECT_EQ(Take(), std::vector<std::string>{"toast 1040015"}) << "saved again without a video";
     EXPECT_EQ(Album().size(), 2u) << "the second save is a second file";
 }
@@ -207,7 +207,7 @@ TEST_F(CollectionTest, ASaveThatFailsShowsItsToastAndMarksNothing) {
     Take();
     TapObject(preview->Panel()->m_saveButton);
     EventCenter::Broadcast<ADPlacement, int>(EventId::Ad_OnADPlayComplete, ADPlacement::SaveBeauty, FirstPicture());
-    Step(0.1);
+    Run(0.1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"watch 440001 " + std::to_string(FirstPicture()), "toast 1040016"}));
     EXPECT_FALSE(preview->Picture()->IsSaved);
     EXPECT_FALSE(BeautyDataStore::IsSaved(FirstPicture()));

@@ -12,7 +12,7 @@
 
 #include "ads/ADPlacement.h"
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/collection/BeautyDataStore.h"
 #include "game/finish/FinishedFacade.h"
 #include "game/finish/FinishMediator.h"
@@ -22,16 +22,17 @@
 #include "game/mainview/MainUserState.h"
 #include "platform/mvc/Facade.h"
 #include "platform/services/gallery/GalleryService.h"
+#include "core/userdata/GameSettings.h"
 #include "ui/helpers/GameUtil.h"
 
 using namespace seekpix;
 
 namespace {
 
-class FinishMediatorTest : public gametest::GameUITest {
+class FinishMediatorTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         GameProxy::MaxLevelNumber = 0;
         BeautyDataStore::Reset();
         pictures_ = std::filesystem::temp_directory_path() / ("seekpix-gallery-" + std::to_string(::getpid()));
@@ -63,7 +64,7 @@ protected:
         BeautyDataStore::Reset();
         plat::services::GalleryService::SetPicturesFolder(std::nullopt);
         std::filesystem::remove_all(pictures_);
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // The level of the counter is played to its end: the HUD opens this screen while the level completes.
@@ -99,6 +100,20 @@ private:
     std::shared_ptr<FinishedFacade> finished_;
 };
 
+TEST_F(FinishMediatorTest, ALanguageChangeRelabelsTheTitleAndBothWayButtons) {
+    CompleteLevel(3);
+    ASSERT_TRUE(finish);
+    GameSettings::Language = 14;  // French
+    EventCenter::Broadcast(EventId::Setting_SetLanguageComplete);
+    const std::string title = finish->Panel()->m_titleText->text();
+    const std::string next = finish->Panel()->m_nextButton->m_title->text();
+    const std::string home = finish->Panel()->m_homeButton->m_title->text();
+    GameSettings::Language = GameSettings::EnglishLanguage;
+    EXPECT_EQ(title, "Niveau 3 terminé !");
+    EXPECT_EQ(next, "Suivant");
+    EXPECT_EQ(home, "Accueil");
+}
+
 TEST_F(FinishMediatorTest, TheTitleNamesTheLevelJustCompletedAndTheCoinsFlyAfterTheShowTransition) {
     CompleteLevel(7);
     ASSERT_TRUE(finish);
@@ -110,7 +125,7 @@ TEST_F(FinishMediatorTest, TheTitleNamesTheLevelJustCompletedAndTheCoinsFlyAfter
     EXPECT_EQ(finish->Panel()->m_rewardLabel->m_title->text(), "+30");
     EXPECT_TRUE(GoldFlyManager::Instance().HasRects(FinishMediator::NAME));
     EXPECT_TRUE(Take().empty()) << "the coins wait for the show transition";
-    Step(0.4);
+    Run(0.4);
     EXPECT_EQ(Take(), std::vector<std::string>{"coins FinishMediator 30"});
     EventCenter::Broadcast(EventId::GoldAnim_StartPlayGoldAnima);
     EXPECT_TRUE(finish->Panel()->m_goldCounter->visible());
@@ -120,7 +135,7 @@ TEST_F(FinishMediatorTest, TheTitleNamesTheLevelJustCompletedAndTheCoinsFlyAfter
 
 TEST_F(FinishMediatorTest, NextWaitsForItsInterstitialAndHomeAsksForTheCurtainFirst) {
     CompleteLevel(1);
-    Step(0.4);
+    Run(0.4);
     Take();
     TapButton(finish->Panel()->m_nextButton);
     EXPECT_EQ(Take(), std::vector<std::string>{"interstitial 110001"});
@@ -132,7 +147,7 @@ TEST_F(FinishMediatorTest, NextWaitsForItsInterstitialAndHomeAsksForTheCurtainFi
 
 TEST_F(FinishMediatorTest, ThePictureIsSavedAfterOneAdTheFirstTimeAndAtOnceAfterThat) {
     CompleteLevel(1);
-    Step(0.4);
+    Run(0.4);
     Take();
     const int id = level->Picture->Id;
     const auto& badge = finish->Panel()->m_downloadButton->m_adBadge;
@@ -145,10 +160,10 @@ TEST_F(FinishMediatorTest, ThePictureIsSavedAfterOneAdTheFirstTimeAndAtOnceAfter
     TapButton(finish->Panel()->m_downloadButton);
     EXPECT_EQ(Take(), std::vector<std::string>{"watch 440001 " + std::to_string(id)});
     EventCenter::Broadcast<ADPlacement, int>(EventId::Ad_OnADPlayComplete, ADPlacement::SaveBeauty, id + 1);
-    Step(0.1);
+    Run(0.1);
     EXPECT_TRUE(Take().empty());
     EventCenter::Broadcast<ADPlacement, int>(EventId::Ad_OnADPlayComplete, ADPlacement::SaveBeauty, id);
-    Step(0.1);
+    Run(0.1);
     EXPECT_EQ(Take(), std::vector<std::string>{"toast 1040015"});
     EXPECT_TRUE(level->Picture->IsSaved);
     EXPECT_TRUE(BeautyDataStore::IsSaved(id));
@@ -159,7 +174,7 @@ TEST_F(FinishMediatorTest, ThePictureIsSavedAfterOneAdTheFirstTimeAndAtOnceAfter
               1);
 
     TapButton(finish->Panel()->m_downloadButton);
-    Step(0.1);
+    Run(0.1);
     EXPECT_EQ(Take(), std::vector<std::string>{"toast 1040015"}) << "saved again without an ad";
 }
 

@@ -68,7 +68,7 @@ TEST_F(GameMediatorTest, AHintCirclesTheFirstUnfoundPlacedItemAndTwoQuickTapsSpe
     EXPECT_NEAR(circle.x(), 740 - layer.x(), 1e-3);
     EXPECT_NEAR(circle.y(), 660 - layer.y(), 1e-3);
     EXPECT_GT(circle.width(), 1000);
-    Step(1.1);
+    Run(1.1);
     EXPECT_FLOAT_EQ(circle.width(), 200);
     EXPECT_FLOAT_EQ(circle.height(), 200);
 
@@ -106,9 +106,9 @@ TEST_F(GameMediatorTest, AFindSlidesTheItemsAfterItForwardAndTheFoundOneToTheEnd
     Find(I2);
     EXPECT_EQ(Slots(), (std::vector<int>{0, 4, 1, 2, 3}));
     EXPECT_FALSE(bar.touchable()) << "the bar takes no touches while its icons slide";
-    Step(0.5);
+    Run(0.5);
     EXPECT_FALSE(bar.touchable());
-    Step(0.4);
+    Run(0.4);
     EXPECT_TRUE(bar.touchable());
     for (const auto& view : hud->ItemViews()) {
         EXPECT_FLOAT_EQ(view->Icon()->x(), view->Item()->Slot * LevelItemView::SlotWidth) << view->ItemId();
@@ -118,9 +118,9 @@ TEST_F(GameMediatorTest, AFindSlidesTheItemsAfterItForwardAndTheFoundOneToTheEnd
     // Found items gather at the end in finding order; a find during the slides sends each icon on to its new
     // slot.
     Find(I4);
-    Step(0.2);
+    Run(0.2);
     Find(I1);
-    Step(1);
+    Run(1);
     EXPECT_EQ(Slots(), (std::vector<int>{4, 2, 0, 3, 1}));
     for (const auto& view : hud->ItemViews())
         EXPECT_FLOAT_EQ(view->Icon()->x(), view->Item()->Slot * LevelItemView::SlotWidth) << view->ItemId();
@@ -150,7 +150,7 @@ TEST_F(GameMediatorTest, TheThirdLostHeartShowsTheMarkAndOpensTheOutOfHeartsPopu
     EXPECT_TRUE(mark.visible());
     EXPECT_NEAR(mark.x(), 340, 1e-3);  // (-2, 4) in the world
     EXPECT_NEAR(mark.y(), 560, 1e-3);
-    Step(0.6);
+    Run(0.6);
     EXPECT_FALSE(mark.visible());
 }
 
@@ -185,12 +185,12 @@ TEST_F(GameMediatorTest, TheGuideHandPointsAtTheNextPlacedItemOnTheFirstTwoLevel
         EventCenter::Broadcast(EventId::Loading_CloseLoadingMediator);
         EXPECT_EQ(Take(), c.afterClose) << c.counter;
         Find(I1);
-        Step(2.9);
+        Run(2.9);
         EXPECT_TRUE(Take().empty()) << c.counter;
-        Step(0.2);
+        Run(0.2);
         EXPECT_EQ(Take(), c.afterFind) << c.counter;
         Miss({4, 4, 0});
-        Step(3.1);
+        Run(3.1);
         EXPECT_EQ(Take(), c.afterMiss) << c.counter;
         plat::mvc::Facade::GetInstance().RemoveMediator(GameMediator::NAME);
     }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/game/GameFacade.h"
 #include "game/game/GameMediator.h"
 #include "game/game/GameProxy.h"
@@ -24,10 +24,10 @@
 
 namespace gametest {
 
-class HudFixture : public GameUITest {
+class HudFixture : public ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         seekpix::GameProxy::MaxLevelNumber = 0;
         seekpix::MainUserState::LevelCounter = 1;
         seekpix::MainUserState::Resources = {{seekpix::UserResourceType::Gold, 0}, {seekpix::UserResourceType::Prompt, 1}};
@@ -65,7 +65,7 @@ protected:
         facade_->OnRemoveModule();
         seekpix::GameProxy::MaxLevelNumber = 0;
         seekpix::MainUserState::RestoreClassDefaults();
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
 
     // The level's placement file, as "id x y" (hundredths of a unit) entries in file order.

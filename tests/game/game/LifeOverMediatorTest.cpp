@@ -9,7 +9,8 @@
 
 #include "ads/ADPlacement.h"
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "core/userdata/GameSettings.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/game/LifeOverMediator.h"
 #include "platform/mvc/Facade.h"
 #include "ui/helpers/GameUtil.h"
@@ -18,10 +19,10 @@ using namespace seekpix;
 
 namespace {
 
-class LifeOverMediatorTest : public gametest::GameUITest {
+class LifeOverMediatorTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         EventCenter::AddListener(EventId::Ad_StartToWatchADs, this, &LifeOverMediatorTest::OnWatch);
         EventCenter::AddListener(EventId::AD_BuildLoadInterADMediator, this, &LifeOverMediatorTest::OnInterstitial);
         EventCenter::AddListener(EventId::Game_LevelRecoveryHeartNum, this, &LifeOverMediatorTest::OnRevived);
@@ -29,7 +30,7 @@ protected:
         EventCenter::AddListener(EventId::Game_CloseGameFailMediator, this, &LifeOverMediatorTest::OnClose);
         popup = std::make_shared<LifeOverMediator>();
         plat::mvc::Facade::GetInstance().RegisterMediator(popup);
-        Step(FrameSeconds);  // the popup takes touches from the frame after it opens
+        Run(FrameSeconds);  // the popup takes touches from the frame after it opens
     }
     void TearDown() override {
         plat::mvc::Facade::GetInstance().RemoveMediator(LifeOverMediator::NAME);
@@ -38,7 +39,7 @@ protected:
         EventCenter::RemoveListener(EventId::Game_LevelRecoveryHeartNum, this, &LifeOverMediatorTest::OnRevived);
         EventCenter::RemoveListener(EventId::Game_RetryLevel, this, &LifeOverMediatorTest::OnRetry);
         EventCenter::RemoveListener(EventId::Game_CloseGameFailMediator, this, &LifeOverMediatorTest::OnClose);
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     static void TapButton(const std::shared_ptr<plat::toolkit::GObject>& button) {
         const auto centre = button->LocalToRoot({button->width() / 2, button->height() / 2});
@@ -59,6 +60,18 @@ private:
     void OnRetry() { events.push_back("retry"); }
     void OnClose() { events.push_back("close"); }
 };
+
+TEST_F(LifeOverMediatorTest, ALanguageChangeRelabelsItsMessageAndBothButtons) {
+    GameSettings::Language = 14;  // French
+    EventCenter::Broadcast(EventId::Setting_SetLanguageComplete);
+    const std::string message = popup->Panel()->m_titleText->text();
+    const std::string retry = popup->Panel()->m_retryButton->m_title->text();
+    const std::string revive = popup->Panel()->m_reviveButton->m_title->m_title->text();
+    GameSettings::Language = GameSettings::EnglishLanguage;
+    EXPECT_EQ(message, "Vous n'avez plus de cœurs !");
+    EXPECT_EQ(retry, "Réessayer");
+    EXPECT_EQ(revive, "Revivre");
+}
 
 TEST_F(LifeOverMediatorTest, ItShowsItsTextsAndOneReviveVideoAtATime) {
     EXPECT_EQ(popup->Panel()->m_titleText->text(), GameUtil::GetText(LifeOverMediator::MessageTextId));

@@ -6,7 +6,7 @@
 
 #include "core/events/EventCenter.h"
 #include "core/framework/ModuleRegistryBase.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/login/LoginMediator.h"
 #include "game/login/LoginViewFacade.h"
 #include "platform/engine/SceneManager.h"
@@ -41,10 +41,10 @@ private:
     void OnEnter(bool entered) { log.push_back(entered ? "enter(true)" : "enter(false)"); }
 };
 
-class LoginMediatorTest : public gametest::GameUITest {
+class LoginMediatorTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         ModuleRegistryBase::Register(std::make_shared<LoginViewFacade>());
         events = std::make_unique<LoginEvents>();
     }
@@ -52,7 +52,7 @@ protected:
         events.reset();
         ModuleRegistryBase::Remove(LoginViewFacade::NAME);
         plat::mvc::Facade::GetInstance().RemoveMediator(LoginMediator::NAME);
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     static std::shared_ptr<LoginMediator> Login() {
         return std::dynamic_pointer_cast<LoginMediator>(plat::mvc::Facade::GetInstance().RetrieveMediator(LoginMediator::NAME));
@@ -77,29 +77,29 @@ TEST_F(LoginMediatorTest, WithoutATapTheMainSceneLoadsAtOneSecondAndTheMainViewF
     EXPECT_EQ(Playing(login->IntroObjectA()), std::string(LoginMediator::IntroAnimation));
     EXPECT_EQ(Playing(login->IntroObjectB()), std::string(LoginMediator::IntroAnimation) + " (loop)");
 
-    Step(0.95);
+    Run(0.95);
     EXPECT_TRUE(events->log.empty());
-    Step(0.1);
+    Run(0.1);
     EXPECT_EQ(events->log, (std::vector<std::string>{"main scene"}));
 
-    Step(10.8);  // 11.85 s
+    Run(10.8);  // 11.85 s
     EXPECT_EQ(events->log.size(), 1u);
     EXPECT_EQ(Playing(login->IntroObjectA()), std::string(LoginMediator::IdleAnimation) + " (loop)");
-    Step(0.2);
+    Run(0.2);
     EXPECT_EQ(events->log, (std::vector<std::string>{"main scene", "close", "enter(true)"}));
     EXPECT_FALSE(Login()) << "the time-out closes the login view";
 }
 
 TEST_F(LoginMediatorTest, ATapOpensTheLanguagePickerAndTheSceneSwitchStillComes) {
     Build();
-    Step(0.3);
+    Run(0.3);
     Tap(540, 1565);  // the button
     EXPECT_EQ(events->log, (std::vector<std::string>{"close", "language"}));
     EXPECT_FALSE(Login());
-    Step(1.0);
+    Run(1.0);
     EXPECT_EQ(events->log, (std::vector<std::string>{"close", "language", "main scene"}));
     // The time-out went with the view: the main view waits for the story's end.
-    Step(12);
+    Run(12);
     EXPECT_EQ(events->log.size(), 3u);
 }
 
@@ -108,7 +108,7 @@ TEST_F(LoginMediatorTest, TheIntrosStayWhenTheMainSceneLoadsBeneath) {
     const auto login = Login();
     plat::engine::SceneManager::RegisterSceneDescription("IntroTestScene", "{}");
     plat::engine::SceneManager::LoadScene("IntroTestScene");
-    Step(0.1);
+    Run(0.1);
     EXPECT_TRUE(login->IntroObjectA());
     EXPECT_TRUE(login->IntroObjectB());
 }
@@ -118,7 +118,7 @@ TEST_F(LoginMediatorTest, ASecondBuildKeepsTheScreenThatStands) {
     const auto first = Login();
     Build();
     EXPECT_EQ(Login(), first);
-    Step(1.05);
+    Run(1.05);
     EXPECT_EQ(events->log, (std::vector<std::string>{"main scene"})) << "one screen, one set of timers";
 }
 

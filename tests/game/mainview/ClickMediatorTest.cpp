@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
+#include "platform/toolkit/Stage.h"
 #include "game/mainview/ClickMediator.h"
 #include "game/mainview/GoldFlyManager.h"
 #include "platform/engine/SceneManager.h"
@@ -19,10 +20,10 @@ using plat::engine::Vector2;
 
 namespace {
 
-class ClickMediatorTest : public gametest::GameUITest {
+class ClickMediatorTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         ClickMediator::TapEffectEnabled = true;
         AppConstants::HideGuideHandOnTouch = false;
         EventCenter::AddListener(EventId::MainView_AddUserResource, this, &ClickMediatorTest::OnAddUserResource);
@@ -35,7 +36,7 @@ protected:
         GoldFlyManager::Instance().FinishPlay();
         plat::mvc::Facade::GetInstance().RemoveMediator(ClickMediator::NAME);
         EventCenter::RemoveListener(EventId::MainView_AddUserResource, this, &ClickMediatorTest::OnAddUserResource);
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     void OnAddUserResource(UserResourceType type, int amount) { credits.push_back({type, amount}); }
     static void PlayGold(const std::string& key, int amount) {
@@ -81,7 +82,7 @@ TEST_F(ClickMediatorTest, EveryTapShowsTheTapEffectWhereItLandsButTheOneAfterAMi
     // The layer lasts the app's life, its effects every scene load.
     plat::engine::SceneManager::RegisterSceneDescription("TapTestScene", "{}");
     plat::engine::SceneManager::LoadScene("TapTestScene");
-    Step(0.1);
+    Run(0.1);
     EXPECT_TRUE(effect);
 }
 
@@ -94,7 +95,7 @@ TEST_F(ClickMediatorTest, TheGuideHandStaysThroughTapsUntilItsGestureHasRunOnce)
     EXPECT_EQ(Playing(hand), ClickMediator::TipsAnimation);
     Tap(100, 100);
     EXPECT_TRUE(hand->activeSelf());
-    Step(1.1);  // one cycle of the hand animation
+    Run(1.1);  // one cycle of the hand animation
     EXPECT_TRUE(AppConstants::HideGuideHandOnTouch);
     EXPECT_TRUE(hand->activeSelf());
     Tap(100, 100);
@@ -116,7 +117,7 @@ TEST_F(ClickMediatorTest, FlownGoldIsCreditedOnceAtTheEndWhileTheLayerTakesEvery
     EXPECT_TRUE(click->IsFlying());
     EXPECT_TRUE(LayerTakesTapsAt(540, 1200));
     EXPECT_TRUE(credits.empty());
-    Step(1.2);
+    Run(1.2);
     EXPECT_EQ(credits, (std::vector<std::pair<UserResourceType, int>>{{UserResourceType::Gold, 30}}));
     EXPECT_FALSE(click->IsFlying());
     EXPECT_FALSE(LayerTakesTapsAt(540, 1200));
@@ -135,18 +136,18 @@ TEST_F(ClickMediatorTest, KeysWithoutAFlightNeverLeaveTheLayerTakingTaps) {
         EXPECT_EQ(credits, c.credited);
         EXPECT_FALSE(click->IsFlying());
         EXPECT_FALSE(LayerTakesTapsAt(540, 1200));
-        Step(1.2);
+        Run(1.2);
         EXPECT_EQ(credits, c.credited);
     }
 }
 
 TEST_F(ClickMediatorTest, ASecondFlightCreditsTheFirstWithItsOwnAmount) {
     PlayGold(kKey, 30);
-    Step(0.3);
+    Run(0.3);
     PlayGold(kKey, 20);
     EXPECT_EQ(credits, (std::vector<std::pair<UserResourceType, int>>{{UserResourceType::Gold, 30}}));
     EXPECT_TRUE(click->IsFlying());
-    Step(1.2);
+    Run(1.2);
     EXPECT_EQ(credits, (std::vector<std::pair<UserResourceType, int>>{{UserResourceType::Gold, 30},
                                                                       {UserResourceType::Gold, 20}}));
     EXPECT_FALSE(LayerTakesTapsAt(540, 1200));

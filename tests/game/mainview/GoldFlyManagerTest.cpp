@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "core/events/EventCenter.h"
 #include "game/mainview/GoldFlyManager.h"
 #include "game/mainview/UserResourceType.h"
@@ -45,10 +45,10 @@ private:
     void OnComplete() { log.push_back("complete"); }
 };
 
-class GoldFlyManagerTest : public gametest::GameUITest {
+class GoldFlyManagerTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         parent = std::make_shared<plat::toolkit::GComponent>();
         parent->SetSize(1080, 1920);
         plat::toolkit::GRoot::inst().AddChild(parent);
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override {
         fly().FinishPlay();
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     static GoldFlyManager& fly() { return GoldFlyManager::Instance(); }
 
@@ -90,7 +90,7 @@ TEST_F(GoldFlyManagerTest, CoinsPerAmountAndWhenThePlayEnds) {
         EXPECT_EQ(fly().CoinCount(), c.coins);
         EXPECT_EQ(static_cast<int>(fly().Coins().size()), c.coins);
         EXPECT_EQ(events.log, c.atStart);
-        Step(1.2);
+        Run(1.2);
         EXPECT_EQ(events.log, c.atEnd);
         EXPECT_FALSE(fly().IsPlaying());
         EXPECT_TRUE(fly().Coins().empty());
@@ -112,11 +112,11 @@ TEST_F(GoldFlyManagerTest, ThirtyGoldLandsAfterTheDelayThreeLaunchesAndOneFlight
 
     // Launches at about 0.18, 0.26 and 0.34 s (on frame boundaries); the first arrival, 0.6 s after the first
     // launch, ends the play.
-    Step(0.4);
+    Run(0.4);
     EXPECT_EQ(fly().LaunchIndex(), 3);
-    Step(0.35);
+    Run(0.35);
     EXPECT_EQ(events.log, (std::vector<std::string>{"start"}));
-    Step(0.1);
+    Run(0.1);
     EXPECT_EQ(events.log, (std::vector<std::string>{"start", "+10", "complete"}));
 }
 
@@ -124,7 +124,7 @@ TEST_F(GoldFlyManagerTest, KeysWithoutRectanglesPlayNothingAndARegisteredKeyIsRe
     EXPECT_FALSE(fly().HasRects("ShopMediator-unregistered"));
     fly().Play(parent, "ShopMediator-unregistered", 30);
     EXPECT_FALSE(fly().IsPlaying());
-    Step(1.2);
+    Run(1.2);
     EXPECT_TRUE(events.log.empty());
     EXPECT_EQ(parent->numChildren(), 0);
 
@@ -148,7 +148,7 @@ TEST_F(GoldFlyManagerTest, CoinsFollowTheDipAndCurveAndGrowToCoinSize) {
     for (int i = 1; i < 5; ++i) EXPECT_GT(points[static_cast<std::size_t>(i)].y, kStart.y) << "point " << i;
 
     // Half-way along its flight the coin is still up in the air, between its rectangles' sizes.
-    Step(0.1 + 0.3);
+    Run(0.1 + 0.3);
     EXPECT_LT(coin->width(), kStart.width);
     EXPECT_GT(coin->width(), 69);
     EXPECT_LT(coin->y(), kStart.y);
@@ -171,26 +171,26 @@ TEST_F(GoldFlyManagerTest, TheCurvesControlPointNeverLiesLeftOfTheArcsEnd) {
 
 TEST_F(GoldFlyManagerTest, ASecondPlayFinishesTheFirstSoBothComplete) {
     fly().Play(parent, kKey, 30);
-    Step(0.2);
+    Run(0.2);
     const auto firstLayer = fly().FlyLayer();
     fly().Play(parent, kKey, 20);
     EXPECT_EQ(events.log, (std::vector<std::string>{"start", "complete", "start"}));
     EXPECT_TRUE(firstLayer->isDisposed());
     EXPECT_EQ(parent->numChildren(), 1);
     EXPECT_EQ(fly().CoinCount(), 2);
-    Step(1.2);
+    Run(1.2);
     EXPECT_EQ(events.Count("complete"), 2);
     EXPECT_FALSE(fly().IsPlaying());
 }
 
 TEST_F(GoldFlyManagerTest, APauseThatSkipsEveryLaunchStillEndsThePlay) {
     fly().Play(parent, kKey, 50);
-    Step(0.12);  // launching has begun; no coin is out yet
+    Run(0.12);  // launching has begun; no coin is out yet
     EXPECT_EQ(fly().LaunchIndex(), 0);
     // Paused for five seconds: no frame runs, then the app resumes and the timers catch up.
     plat::engine::Time::AdvanceVirtual(5);
     TimerUtil::OnPause(false);
-    Step(1.0);
+    Run(1.0);
     EXPECT_EQ(events.Count("complete"), 1);
     EXPECT_FALSE(fly().IsPlaying());
     EXPECT_EQ(parent->numChildren(), 0);

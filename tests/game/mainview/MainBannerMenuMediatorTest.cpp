@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/mainview/MainBannerMenuMediator.h"
 #include "game/mainview/MainViewType.h"
 #include "game/shop/ShopOpenType.h"
@@ -23,10 +23,10 @@ public:
     explicit HostedScreen(const std::string& name) : BaseMediator(name) {}
 };
 
-class MainBannerMenuMediatorTest : public gametest::GameUITest {
+class MainBannerMenuMediatorTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         EventCenter::AddListener(EventId::Shop_BuildShopMediator, this, &MainBannerMenuMediatorTest::OnBuildShop);
         EventCenter::AddListener(EventId::Collection_BuildCollectionMediator, this,
                                  &MainBannerMenuMediatorTest::OnBuildCollection);
@@ -42,7 +42,7 @@ protected:
                                     &MainBannerMenuMediatorTest::OnBuildCollection);
         EventCenter::RemoveListener(EventId::MainView_BuildMainViewMediator, this,
                                     &MainBannerMenuMediatorTest::OnBuildHome);
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     static plat::mvc::Facade& facade() { return plat::mvc::Facade::GetInstance(); }
     std::shared_ptr<BaseMediator> Screen(const std::string& name) {

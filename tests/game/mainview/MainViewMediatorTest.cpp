@@ -7,7 +7,7 @@
 #include "core/events/EventCenter.h"
 #include "core/framework/ModuleRegistryBase.h"
 #include "core/userdata/GameSettings.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/game/GameFacade.h"
 #include "game/game/GameProxy.h"
 #include "game/loading/LoadingType.h"
@@ -26,10 +26,10 @@ namespace {
 
 // The home page inside the main menu, as the main scene state builds them: the menu on its build event,
 // the home page from the menu's show, over the game proxy's levels from the shipped tables.
-class MainViewMediatorTest : public gametest::GameUITest {
+class MainViewMediatorTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         MainUserState::RestoreClassDefaults();
         MainUserState::InitDefaults();
         GameSettings::Language = GameSettings::EnglishLanguage;
@@ -55,7 +55,7 @@ protected:
         plat::mvc::Facade::GetInstance().RemoveProxy(MainViewProxy::NAME);
         GameSettings::Language = GameSettings::EnglishLanguage;
         MainUserState::RestoreClassDefaults();
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     template <class M>
     static std::shared_ptr<M> Registered(const char* name) {

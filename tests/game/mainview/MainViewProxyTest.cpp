@@ -13,7 +13,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/constants/ConstStrings.h"
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/mainview/MainUserState.h"
 #include "game/mainview/MainViewProxy.h"
 #include "platform/engine/Application.h"
@@ -28,10 +28,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainViewProxyTest : public gametest::GameUITest {
+class MainViewProxyTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         // The analytics stand-ins write under the data folder; the attribution one starts with the key of the
         // content's service settings.
         const std::string id = std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -60,7 +60,7 @@ protected:
         std::error_code ec;
         fs::remove_all(data_, ec);
         fs::remove_all(content_, ec);
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     static void ResetServices() {
         plat::services::AttributionService::Reset();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/mainview/MainUserState.h"
 #include "game/mainview/MainViewType.h"
 #include "game/mainview/ResItemView.h"
@@ -16,10 +16,10 @@ using namespace seekpix;
 
 namespace {
 
-class ResItemViewTest : public gametest::GameUITest {
+class ResItemViewTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         MainUserState::RestoreClassDefaults();
         MainUserState::Resources = {{UserResourceType::Gold, 100}, {UserResourceType::Prompt, 1}};
         EventCenter::AddListener(EventId::MianView_SwitchMainViewType, this, &ResItemViewTest::OnSwitch);
@@ -28,7 +28,7 @@ protected:
         for (auto& counter : counters) counter->Dispose();
         EventCenter::RemoveListener(EventId::MianView_SwitchMainViewType, this, &ResItemViewTest::OnSwitch);
         MainUserState::RestoreClassDefaults();
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     // A counter on the stage at (x, y), bound like the screens bind theirs.
     ResItemView& Make(UserResourceType type, bool shortcut, const std::string& owner, float x = 300, float y = 500) {
@@ -90,11 +90,11 @@ TEST_F(ResItemViewTest, CountUpsMoveOnlyTheShownNumber) {
 
     // Over time: from the shown number to the real amount plus the delta, then the real amount on refresh.
     CountUp(UserResourceType::Gold, 30, 0.5f, true);
-    Step(0.25);
+    Run(0.25);
     const int halfway = std::stoi(Shown(gold));
     EXPECT_GT(halfway, 100);
     EXPECT_LT(halfway, 130);
-    Step(0.3);
+    Run(0.3);
     EXPECT_EQ(Shown(gold), "100");
 
     // Above the shown limit count-ups are ignored.
@@ -149,7 +149,7 @@ TEST_F(ResItemViewTest, ADisposedCounterHearsNothingMore) {
     MainUserState::Resources[UserResourceType::Gold] = 500;
     EventCenter::Broadcast<UserResourceType>(EventId::MainView_UpdateUserResource, UserResourceType::Gold);
     CountUp(UserResourceType::Gold, 10, 0, false);
-    Step(0.6);
+    Run(0.6);
     EXPECT_NE(Shown(gold), "500");
     counters.pop_back();
 }

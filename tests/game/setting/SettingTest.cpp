@@ -127,6 +127,8 @@ TEST_F(SettingTest, APickAppliesTheLanguageAtOnceAndMovesItToTheTopButOnlyTheCon
     std::swap(swapped[0], swapped[1]);
     EXPECT_EQ(PickerRows(*picker), swapped);
     EXPECT_EQ(picker->LanguageList()->selectedIndex(), 0);
+    EXPECT_EQ(Row(*picker, 0)->name, "language6") << "a row is named after the language it shows now";
+    EXPECT_EQ(Row(*picker, 1)->name, "language10");
     EXPECT_TRUE(std::static_pointer_cast<plat::toolkit::GButton>(Row(*picker, 0))->selected());
     EXPECT_TRUE(events->log.empty()) << "a pick announces nothing";
 

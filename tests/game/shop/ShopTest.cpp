@@ -11,7 +11,7 @@
 #include "ads/ADPlacement.h"
 #include "config/tables/ShopConfig.h"
 #include "core/events/EventCenter.h"
-#include "game/GameUITest.h"
+#include "game/ScreenTestEnvironment.h"
 #include "game/mainview/GoldFlyManager.h"
 #include "game/mainview/MainBannerMenuMediator.h"
 #include "game/mainview/MainUserState.h"
@@ -30,10 +30,10 @@ using namespace seekpix;
 
 namespace {
 
-class ShopTest : public gametest::GameUITest {
+class ShopTest : public gametest::ScreenFixture {
 protected:
     void SetUp() override {
-        GameUITest::SetUp();
+        ScreenFixture::SetUp();
         MainUserState::RestoreClassDefaults();
         MainUserState::InitDefaults();
         wallet_ = std::make_shared<MainViewProxy>();
@@ -57,7 +57,7 @@ protected:
         facade().RemoveProxy(MainViewProxy::NAME);
         MainUserState::RestoreClassDefaults();
         UserShopDataStore::Reset();
-        GameUITest::TearDown();
+        ScreenFixture::TearDown();
     }
     static plat::mvc::Facade& facade() { return plat::mvc::Facade::GetInstance(); }
     template <class T>
@@ -183,7 +183,7 @@ TEST_F(ShopTest, ThePopupShowsTheFaceItWasOpenedForAndClosesByATapOnItsMask) {
     EXPECT_EQ(popup->Goods()->GoodsId(), ShopItemType::ADGolds);
     EXPECT_EQ(popup->Goods()->Card()->m_face->selectedIndex(), ShopItem::WatchAdPage);
     EXPECT_TRUE(GoldFlyManager::Instance().HasRects(ShopPopupMediator::NAME));
-    const auto& mask = UIMaskManager::Instance().Mask;
+    const auto& mask = UIMaskManager::Instance().GetMask();
     ASSERT_TRUE(mask && mask->visible());
 
     // The card takes its own taps; a tap beside it reaches the mask through the stage.

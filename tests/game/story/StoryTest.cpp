@@ -1,7 +1,7 @@
 // The story over the real story package and the shipped (or a test's own) story table, continued as a
 // player taps: the typewriter's pace, the interstitial gates by line index, the end into the main-view state,
-// the picture and the video above a line, and the two openings with no first line (before the lines were
-// built, and a table without a line of the guide).
+// the picture and the video above a line, a line without text, and the two openings with no first line
+// (before the lines were built, and a table without a line of the guide).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -209,6 +209,23 @@ TEST_F(StoryTest, TheInterstitialComesAfterTheLinesOfIndex2And4AndNeverAfterTheL
     }
 }
 
+// A line without text has nothing to type: its continue button shows at once, above it its picture.
+TEST_F(StoryTest, ALineWithoutTextOffersTheContinueAtOnceAndStillShowsItsPicture) {
+    UseStoryRows({{0, Guide}, {1, Guide}});
+    StoryConfig::Instance().Get(6660000)->TextId = 0;  // no such text
+    StoryConfig::Instance().Get(6660000)->PictureName = "story_1";
+    EventCenter::Broadcast(EventId::Story_InitStoryData);
+    Open();
+    ASSERT_TRUE(Conversation());
+    EXPECT_TRUE(ContinueShown());
+    const auto& line = Conversation()->CurrentLine();
+    ASSERT_TRUE(line && line->Picture);
+    EXPECT_EQ(Conversation()->Panel()->m_picture->texture().native, line->Picture->texture);
+    TapContinue();
+    EXPECT_EQ(Conversation()->CurrentLine()->Index, 1);
+    EXPECT_FALSE(ContinueShown()) << "the next line is typed first";
+}
+
 TEST_F(StoryTest, ATableWithoutALineOfTheGuideEndsTheStoryAtOnceWithALogLine) {
     UseStoryRows({{0, Other}, {1, NoRole}});
     EventCenter::Broadcast(EventId::Story_InitStoryData);
@@ -268,6 +285,27 @@ TEST_F(StoryTest, TheVideoPlaysAboveItsLineAndABrokenOneIsLoggedWhileTheStoryGoe
         EXPECT_EQ(picture.texture().native, Conversation()->CurrentLine()->Picture->texture);
         plat::mvc::Facade::GetInstance().RemoveMediator(ConversationMediator::NAME);
     }
+}
+
+// Without a clip or without a loader the video that plays stops and nothing new starts.
+TEST_F(StoryTest, AMissingClipOrLoaderStopsTheVideoAndStartsNothing) {
+    UseVideo("story_good", enginetest::EncodeClip(72, 96, 24, 48));
+    EventCenter::Broadcast(EventId::Story_InitStoryData);
+    Open();
+    Run(0.3);
+    auto& manager = VideoPlayManager::Instance();
+    const auto clip = Conversation()->CurrentLine()->GetVideoClip();
+    const auto& loader = Conversation()->Panel()->m_picture;
+    ASSERT_TRUE(manager.Player()->isPlaying());
+    manager.PlayClip(nullptr, loader);
+    EXPECT_FALSE(manager.Player()->isPlaying());
+    manager.PlayClip(clip, loader);
+    Run(0.1);
+    ASSERT_TRUE(manager.Player()->isPlaying());
+    manager.PlayClip(clip, nullptr);
+    Run(0.1);
+    EXPECT_FALSE(manager.Player()->isPlaying());
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/services/gallery/GalleryService.h"
 #include "platform/services/gallery/PngImage.h"
 #include "platform/services/gallery/XdgUserDirs.h"
+#include "support/sdl/RgbaImage.h"
 
 namespace {
 
@@ -155,22 +156,6 @@ TEST_F(GalleryServiceTest, AFullDiskFailsTheSaveAndLeavesNoPartOfThePicture) {
     EXPECT_EQ(fs::path(afterwards.path).filename(), "seekpix-9.png") << "the failed save took no name";
 }
 
-// The pixels of an image file, as RGBA; empty when it does not decode.
-std::vector<std::uint32_t> Pixels(const fs::path& file, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    width = rgba->w;
-    height = rgba->h;
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        pixels.insert(pixels.end(), row, row + rgba->w);
-    }
-    SDL_FreeSurface(rgba);
-    return pixels;
-}
 
 TEST_F(GalleryServiceTest, APhotographsJpegIsWrittenAsAPngOfTheSamePixels) {
     // A photograph as the bundles carry one: a JPEG of a colour gradient.
@@ -192,8 +177,8 @@ TEST_F(GalleryServiceTest, APhotographsJpegIsWrittenAsAPngOfTheSamePixels) {
     ASSERT_GT(saved.size(), 8u);
     EXPECT_TRUE(plat::services::PngImage::IsPng(saved));
     int w = 0, h = 0, jw = 0, jh = 0;
-    const auto written = Pixels(answer.path, w, h);
-    const auto decoded = Pixels(jpeg, jw, jh);
+    const auto written = sdltest::RgbaPixels(answer.path, w, h);
+    const auto decoded = sdltest::RgbaPixels(jpeg, jw, jh);
     EXPECT_EQ(w, 90);
     EXPECT_EQ(h, 60);
     EXPECT_EQ(written, decoded) << "the PNG holds the decoded picture, losslessly";
