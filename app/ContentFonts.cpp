@@ -1,6 +1,7 @@
 #include "app/ContentFonts.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,16 +21,20 @@ std::unique_ptr<plat::sdl::FontSet> ContentFonts::Load() {
     AssetBundleManager::Instance().Init();
 
     auto fonts = std::make_unique<plat::sdl::FontSet>();
+    // The faces share one bundle. Each asset holds a reference to it until every face is read, so the bundle
+    // is opened and read once; releasing each face at once would unload the bundle and read it again for
+    // the next one.
+    std::vector<std::shared_ptr<plat::engine::FontAsset>> held;
     const bool latin = plat::sdl::FontFiles::Load(
-        *fonts, [](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
+        *fonts, [&held](const std::string& path) -> std::optional<std::vector<std::uint8_t>> {
             auto asset = ResourceManager::Instance().LoadAsset<plat::engine::FontAsset>(path);
             if (!asset) return std::nullopt;
-            // The font set keeps its own copy, so the bundle's asset can go at once.
+            // The font set keeps its own copy, so the bundle's asset can go once all are read.
             const auto bytes = asset->FileBytes();
-            std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
-            ResourceManager::Instance().ReleaseAsset(asset, true);
-            return copy;
+            held.push_back(std::move(asset));
+            return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
         });
+    for (const auto& asset : held) ResourceManager::Instance().ReleaseAsset(asset, true);
     if (!latin)
         plat::engine::Debug::LogWarning(std::string("no text font in the content (") + plat::sdl::FontFiles::Latin +
                                         "); texts will not be drawn");

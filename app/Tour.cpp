@@ -60,6 +60,8 @@ bool Tour::Run() {
         return false;
     }
     if (!Step("home: the main screen with the progress made", "home", "wait 1")) return false;
+    if (!Step("the collection: the finished pictures", "collection", "tap-ui picturesTab\nwait 1")) return false;
+    if (!Step("the shop", "shop", "tap-ui shopTab\nwait 1")) return false;
 
     plat::engine::Application::Quit();
     backend_.StepFrame();

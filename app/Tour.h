@@ -1,7 +1,7 @@
 #pragma once
 // The short tour that a run without a display and without any limit plays by itself: the way in (the login
 // screen, then the main screen at the login's time-out), three levels through autoplay with their finish
-// screens, and the way home. Each step prints one line and leaves one screenshot of its screen; the run
+// screens, the way home, the collection and the shop. Each step prints one line and leaves one screenshot of its screen; the run
 // then quits, saving as a quitting game does.
 #include <filesystem>
 #include <optional>

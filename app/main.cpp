@@ -22,6 +22,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/HeadlessScript.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
+#include "platform/backend/sdl/TextAudit.h"
 #include "platform/backend/sdl/WindowBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -138,6 +139,19 @@ std::filesystem::path MakeTourFolder() {
     return pattern;
 }
 
+// What the screenshots' texts could not show as written: characters no font draws, texts that overflow their
+// fields. A summary line when anything was drawn (the tour keeps to its steps unless something is wrong), then
+// one line per problem.
+void ReportTexts(bool tour) {
+    using plat::sdl::TextAudit;
+    const auto problems = TextAudit::ReportLines();
+    if (TextAudit::FieldTextsChecked() == 0 && problems.empty()) return;
+    if (tour && problems.empty()) return;
+    std::printf("seekpix: texts: %d drawn in fields, %d glyphs that no font draws, %zu overflowing their fields\n",
+                TextAudit::FieldTextsChecked(), TextAudit::MissingGlyphCount(), TextAudit::Overflows().size());
+    for (const std::string& line : problems) std::printf("seekpix: texts: %s\n", line.c_str());
+}
+
 // No window: a virtual clock, scripted input, and screenshots rendered offscreen at the design size.
 bool RunHeadless(const CommandLineOptions& options, bool tour, const std::filesystem::path& dataDir,
                  const std::filesystem::path& screenshots) {
@@ -147,6 +161,7 @@ bool RunHeadless(const CommandLineOptions& options, bool tour, const std::filesy
     plat::headless::HeadlessBackend backend =
         options.seed ? plat::headless::HeadlessBackend(SeededRunStart, 0) : plat::headless::HeadlessBackend();
     seekpix::app::ScriptGameSteps::Install(backend);
+    plat::sdl::TextAudit::SetEnabled(true);
     plat::sdl::HeadlessCapture capture(seekpix::app::ContentFonts::Load(), &plat::toolkit::GRoot::inst());
     LoadFirstScene(options);
 
@@ -168,13 +183,14 @@ bool RunHeadless(const CommandLineOptions& options, bool tour, const std::filesy
     } else {
         backend.Run(limits, &stopRequested);
     }
+    ReportTexts(tour);
     std::printf("seekpix: stopped after %lld frames\n", static_cast<long long>(backend.framesRun()));
     return ok;
 }
 
 int Run(const CommandLineOptions& options) {
-    // Autoplay drives the headless backend's pointer.
-    bool headless = options.headless || options.autoplayLevels.has_value();
+    // Autoplay and scripts drive the headless backend's pointer and clock: a window has neither.
+    bool headless = options.headless || options.autoplayLevels.has_value() || options.scriptFile.has_value();
     if (!headless && !HasDisplay()) {
         std::puts("seekpix: no display (DISPLAY and WAYLAND_DISPLAY are unset); running headless");
         headless = true;

@@ -4,28 +4,20 @@
 // load must be the picture as saved.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL_image.h>
-
 #include <map>
 #include <memory>
 
 #include "core/paths/LevelsFolder.h"
 #include "game/game/LevelEditorData.h"
 #include "integration/GameRun.h"
+#include "support/sdl/RgbaImage.h"
 
 using gametest::GameRun;
 namespace fs = std::filesystem;
 
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface Load(const fs::path& png) {
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
-    return Surface(rgba, SDL_FreeSurface);
-}
+using sdltest::Surface;
 
 // Pixels of a rectangle (design pixels, from the top left) that differ between two screenshots.
 int Differing(const SDL_Surface& a, const SDL_Surface& b, SDL_Rect area) {
@@ -71,10 +63,10 @@ TEST_F(GameRun, TheEditorScriptSavesDraggedItemsAndLoadsThemBackWhereTheyWere) {
     for (int id : {3010008, 3010009, 3010010}) EXPECT_EQ(at[id], (plat::engine::Vector2{0, 0})) << id;
 
     // The picture with its items after the load is the picture as saved, to the pixel.
-    const Surface afterSave = Load(shots / "editor-saved.png");
-    const Surface afterLoad = Load(shots / "editor-loaded.png");
+    const Surface afterSave = sdltest::LoadRgba(shots / "editor-saved.png");
+    const Surface afterLoad = sdltest::LoadRgba(shots / "editor-loaded.png");
     ASSERT_TRUE(afterSave && afterLoad) << r.output;
     const SDL_Rect picture{54, 128, 972, 1214};
     EXPECT_EQ(Differing(*afterSave, *afterLoad, picture), 0);
-    EXPECT_GT(Differing(*afterSave, *Load(shots / "editor-half-placed.png"), picture), 1000);
+    EXPECT_GT(Differing(*afterSave, *sdltest::LoadRgba(shots / "editor-half-placed.png"), picture), 1000);
 }

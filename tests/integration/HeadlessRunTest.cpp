@@ -51,8 +51,8 @@ TEST_F(GameRun, WithoutADisplayOrALimitItPlaysTheShortTourInAFolderOfItsOwn) {
     const auto r = Run(Content(), "TMPDIR='" + folder.string() + "'");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
-    const std::vector<std::string> screens = {"login", "main", "level-1", "finish-1", "level-2",
-                                              "finish-2", "level-3", "finish-3", "home"};
+    const std::vector<std::string> screens = {"login",   "main",     "level-1", "finish-1", "level-2", "finish-2",
+                                              "level-3", "finish-3", "home",    "collection", "shop"};
     std::vector<fs::path> shots;
     std::istringstream lines(r.output);
     for (std::string line; std::getline(lines, line);)
@@ -95,9 +95,11 @@ TEST_F(GameRun, ScriptsRunToTheirEndOrQuitAndAFailedScreenshotFailsTheRun) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("stopped after 3 frames"), std::string::npos) << r.output;
 
-    // A screenshot renders the frame offscreen at the design size and saves it as PNG.
+    // A screenshot renders the frame offscreen at the design size and saves it as PNG. A script runs headless
+    // even where a display is named: it drives the virtual clock and pointer, which a window does not have.
     r = Run("--script '" + WriteScript("screenshot first\n").string() + "' --screenshot-dir '" +
-            (folder / "shots").string() + "' " + Common());
+                (folder / "shots").string() + "' " + Common(),
+            "DISPLAY=:7357");
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(PngSize(folder / "shots" / "first.png"), std::make_pair(1080, 1920)) << r.output;
 

@@ -3,34 +3,16 @@
 // --pictures-dir's album under their own names, as PNGs of the level's picture, pixel for pixel.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-
 #include <filesystem>
 #include <vector>
 
 #include "GameRun.h"
+#include "support/sdl/RgbaImage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The pixels of an image file as RGBA, with its size; empty when it does not decode.
-std::vector<std::uint32_t> Pixels(const fs::path& file, int& width, int& height) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    width = rgba->w;
-    height = rgba->h;
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        pixels.insert(pixels.end(), row, row + rgba->w);
-    }
-    SDL_FreeSurface(rgba);
-    return pixels;
-}
 
 class PictureSaveRun : public gametest::GameRun {};
 
@@ -57,14 +39,14 @@ TEST_F(PictureSaveRun, AFinishedPictureIsSavedAsAPngOfTheLevelsPictureAndNeverOv
     ASSERT_EQ(r.status, 0) << r.output;
 
     int sourceWidth = 0, sourceHeight = 0;
-    const auto level = Pixels(fs::path(SEEKPIX_BINARY_DIR) / "content-staging" / "art" / "pictures" / "beauty_01.jpg",
+    const auto level = sdltest::RgbaPixels(fs::path(SEEKPIX_BINARY_DIR) / "content-staging" / "art" / "pictures" / "beauty_01.jpg",
                               sourceWidth, sourceHeight);
     ASSERT_FALSE(level.empty());
     for (const char* name : {"seekpix-2010001.png", "seekpix-2010001-2.png"}) {
         const fs::path saved = pictures / "Seekpix" / name;
         ASSERT_TRUE(fs::is_regular_file(saved)) << saved;
         int width = 0, height = 0;
-        const auto pixels = Pixels(saved, width, height);
+        const auto pixels = sdltest::RgbaPixels(saved, width, height);
         EXPECT_EQ(width, 1080) << name;
         EXPECT_EQ(height, 1350) << name;
         EXPECT_TRUE(pixels == level) << name << ": the level's picture, pixel for pixel";
