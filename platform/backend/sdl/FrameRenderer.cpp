@@ -202,7 +202,10 @@ void FrameRenderer::DrawSkeleton(Painter& painter, const plat::skeleton::Skeleto
             case plat::skeleton::PartShape::Ellipse: painter.FillEllipse(local, pm, c); break;
             case plat::skeleton::PartShape::Rectangle: painter.FillRect(local, pm, c); break;
             case plat::skeleton::PartShape::Image: {
-                // An image that could not be had draws nothing rather than a stand-in box.
+                // An image that could not be had draws nothing rather than a stand-in box. A part that is
+                // wholly clear draws nothing either, so its image is not decoded until the part first shows:
+                // an animation that fades its parts in costs the first frame none of their decoding.
+                if (c.a <= 0) break;
                 const plat::engine::Sprite* s = part.sprite;
                 SDL_Texture* t = s && s->texture ? textures_.Of(s->texture) : nullptr;
                 if (!t) break;
