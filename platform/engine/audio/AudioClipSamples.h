@@ -12,6 +12,9 @@ class AudioClipSamples {
 public:
     // None for a clip whose bytes cannot be decoded (reported once to the engine log) or that was unloaded.
     static std::shared_ptr<const AudioSamples> For(const AudioClip& clip);
+    // Whether For would give samples, found from the clip's header without decoding it; an undecodable clip
+    // is reported once, as For reports it.
+    static bool Check(const AudioClip& clip);
 };
 
 }  // namespace plat::engine

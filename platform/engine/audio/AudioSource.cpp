@@ -55,7 +55,13 @@ void AudioSource::Play() {
     if (!clip_ || ClipLength() <= 0) return;
     voice_ = AudioOutput::NextVoiceId();
     startTime_ = Time::time();
-    if (!samples_) samples_ = AudioClipSamples::For(*clip_);
+    // A device that plays nothing is handed no voice, so the clip is only checked, never decoded.
+    if (!samples_) {
+        if (AudioOutput::Device().PlaysSamples())
+            samples_ = AudioClipSamples::For(*clip_);
+        else
+            AudioClipSamples::Check(*clip_);
+    }
     sentGain_ = EffectiveGain();
     if (samples_) AudioOutput::Device().Start(voice_, samples_, loop_, sentGain_);
 }

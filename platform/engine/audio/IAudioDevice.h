@@ -16,6 +16,10 @@ class IAudioDevice {
 public:
     virtual ~IAudioDevice() = default;
 
+    // Whether the device does anything with the samples it is given. A device that plays nothing spares its
+    // sources the decoding of whole clips (the music's are megabytes) that nobody would hear.
+    virtual bool PlaysSamples() const { return true; }
+
     // Starts a voice from the first frame. gain is the final linear gain in [0, 1] (volume, mute and distance
     // already applied). The device keeps `samples` for as long as the voice plays.
     virtual void Start(AudioVoiceId voice, std::shared_ptr<const AudioSamples> samples, bool loop,

@@ -6,6 +6,7 @@ namespace plat::engine {
 
 class SilentAudioDevice final : public IAudioDevice {
 public:
+    bool PlaysSamples() const override { return false; }
     void Start(AudioVoiceId, std::shared_ptr<const AudioSamples>, bool, float) override {}
     void SetGain(AudioVoiceId, float) override {}
     void SetLoop(AudioVoiceId, bool) override {}

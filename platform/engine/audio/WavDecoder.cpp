@@ -11,11 +11,6 @@ namespace {
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
-std::optional<AudioSamples> Refuse(std::string* problem, const char* why) {
-    if (problem) *problem = why;
-    return std::nullopt;
-}
-
 std::int16_t SampleAt(const std::uint8_t* p, int bits, bool isFloat) {
     if (isFloat) {
         float f;
@@ -31,19 +26,39 @@ std::int16_t SampleAt(const std::uint8_t* p, int bits, bool isFloat) {
     }
 }
 
-}  // namespace
-
-std::optional<AudioSamples> WavDecoder::Decode(std::span<const std::uint8_t> bytes, std::string* problem) {
-    const std::optional<WavHeader> header = WavHeader::Read(bytes, problem);
+// The header of a file whose samples this decoder reads; none, with the reason, otherwise.
+std::optional<WavHeader> Decodable(std::span<const std::uint8_t> bytes, std::string* problem) {
+    std::optional<WavHeader> header = WavHeader::Read(bytes, problem);
     if (!header) return std::nullopt;
     const std::uint16_t bits = header->BitsPerSample;
     const std::uint16_t channels = header->Channels;
     const bool isFloat = header->Format == WavHeader::FormatFloat;
-    if (header->Format != WavHeader::FormatPcm && !isFloat) return Refuse(problem, "not PCM or float samples");
-    if (isFloat ? bits != 32 : (bits != 8 && bits != 16 && bits != 24 && bits != 32))
-        return Refuse(problem, "unsupported sample size");
-    if (channels == 0 || channels > MaxChannels) return Refuse(problem, "unsupported channel count");
-    if (header->SampleRate == 0 || header->SampleRate > 384000) return Refuse(problem, "unsupported sample rate");
+    const char* refusal = nullptr;
+    if (header->Format != WavHeader::FormatPcm && !isFloat)
+        refusal = "not PCM or float samples";
+    else if (isFloat ? bits != 32 : (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        refusal = "unsupported sample size";
+    else if (channels == 0 || channels > WavDecoder::MaxChannels)
+        refusal = "unsupported channel count";
+    else if (header->SampleRate == 0 || header->SampleRate > 384000)
+        refusal = "unsupported sample rate";
+    if (!refusal) return header;
+    if (problem) *problem = refusal;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool WavDecoder::CanDecode(std::span<const std::uint8_t> bytes, std::string* problem) {
+    return Decodable(bytes, problem).has_value();
+}
+
+std::optional<AudioSamples> WavDecoder::Decode(std::span<const std::uint8_t> bytes, std::string* problem) {
+    const std::optional<WavHeader> header = Decodable(bytes, problem);
+    if (!header) return std::nullopt;
+    const std::uint16_t bits = header->BitsPerSample;
+    const std::uint16_t channels = header->Channels;
+    const bool isFloat = header->Format == WavHeader::FormatFloat;
 
     const std::size_t sampleBytes = bits / 8u;
     const std::size_t frameBytes = sampleBytes * channels;

@@ -14,6 +14,8 @@ class WavDecoder {
 public:
     // The samples, or none with the reason in `problem` when the bytes are not a WAV file this can read.
     static std::optional<AudioSamples> Decode(std::span<const std::uint8_t> bytes, std::string* problem = nullptr);
+    // Whether Decode would give samples, with the reason in `problem` when not; reads the header only.
+    static bool CanDecode(std::span<const std::uint8_t> bytes, std::string* problem = nullptr);
 
     static constexpr int MaxChannels = 8;
 };

@@ -127,6 +127,28 @@ TEST_F(AudioSourceTest, AnUndecodableClipKeepsItsPlayingStateButSendsNothing) {
     EXPECT_EQ(Count(LogType::Warning), 1);
 }
 
+// The silent device is given no voices, so nothing is decoded for it; a clip that could not be decoded is
+// still reported, once, as with a device that plays.
+TEST_F(AudioSourceTest, UnderTheSilentDeviceClipsPlayTheirLengthAndAnUndecodableOneIsReportedOnce) {
+    AudioOutput::Install(nullptr);
+    EXPECT_FALSE(AudioOutput::Device().PlaysSamples());
+    auto& good = NewSource(0.5);
+    good.Play();
+    EXPECT_TRUE(good.isPlaying());
+    Frames(30);
+    EXPECT_FALSE(good.isPlaying());
+    EXPECT_EQ(Count(LogType::Warning), 0);
+
+    auto object = SceneObject::Create("Speaker");
+    auto& broken = object->AddComponent<AudioSource>();
+    broken.SetClip(std::make_shared<AudioClip>("broken", 1.0f, std::vector<std::uint8_t>{1, 2, 3}));
+    broken.Play();
+    broken.Play();
+    EXPECT_TRUE(broken.isPlaying());
+    EXPECT_EQ(Count(LogType::Warning), 1);
+    EXPECT_EQ(device->starts, 0);
+}
+
 TEST_F(AudioSourceTest, GainFollowsVolumeMuteAndTheListenerDistance) {
     auto& source = NewSource(5.0);
     source.SetVolume(0.5f);
