@@ -1,13 +1,13 @@
 #include "platform/engine/assets/AssetBundle.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Exceptions.h"
 #include "platform/engine/assets/AudioClip.h"
 #include "platform/engine/assets/BundleContainer.h"
 #include "platform/engine/assets/FontAsset.h"
+#include "platform/engine/assets/MappedFile.h"
 #include "platform/engine/assets/TemplateAsset.h"
 #include "platform/engine/assets/TextAsset.h"
 #include "platform/engine/assets/TextureAsset.h"
@@ -47,14 +47,14 @@ bool Answers(AssetKind kind, AssetRequest request) {
     return false;
 }
 
-std::shared_ptr<Asset> Make(const BundleEntry& entry) {
+std::shared_ptr<Asset> Make(const BundleEntry& entry, const std::shared_ptr<const void>& storage) {
     switch (entry.Kind) {
         case AssetKind::Text: return std::make_shared<TextAsset>(entry.Name, Copy(entry.Data));
         case AssetKind::Texture:
             return std::make_shared<TextureAsset>(entry.Name, static_cast<int>(entry.Width),
                                                   static_cast<int>(entry.Height), Copy(entry.Data),
                                                   entry.PixelsPerUnit, entry.PivotX, entry.PivotY);
-        case AssetKind::Audio: return std::make_shared<AudioClip>(entry.Name, entry.LengthSeconds, Copy(entry.Data));
+        case AssetKind::Audio: return std::make_shared<AudioClip>(entry.Name, entry.LengthSeconds, entry.Data, storage);
         case AssetKind::Video: return std::make_shared<VideoClip>(entry.Name, Copy(entry.Data));
         case AssetKind::Template: return std::make_shared<TemplateAsset>(entry.Name, entry.Data);
         case AssetKind::Font: return std::make_shared<FontAsset>(entry.Name, Copy(entry.Data));
@@ -64,8 +64,8 @@ std::shared_ptr<Asset> Make(const BundleEntry& entry) {
 
 }  // namespace
 
-AssetBundle::AssetBundle(std::string name, std::vector<std::uint8_t> bytes, std::vector<BundleEntry> entries)
-    : name_(std::move(name)), bytes_(std::move(bytes)) {
+AssetBundle::AssetBundle(std::string name, std::shared_ptr<const void> storage, std::vector<BundleEntry> entries)
+    : name_(std::move(name)), storage_(std::move(storage)) {
     for (auto& entry : entries) {
         std::string key = entry.Name;
         entries_.emplace(std::move(key), std::move(entry));
@@ -74,11 +74,11 @@ AssetBundle::AssetBundle(std::string name, std::vector<std::uint8_t> bytes, std:
 
 AssetBundle::~AssetBundle() { Forget(this); }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, std::string name) {
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const void> storage, std::span<const std::uint8_t> bytes,
+                                             std::string name) {
     try {
-        // Entries point into bytes; the vector's buffer moves with it into the bundle unchanged.
         auto entries = BundleContainer::Read(bytes);
-        std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(name), std::move(bytes), std::move(entries)));
+        std::shared_ptr<AssetBundle> bundle(new AssetBundle(std::move(name), std::move(storage), std::move(entries)));
         OpenBundles().push_back(bundle);
         return bundle;
     } catch (const Exception& error) {
@@ -89,28 +89,26 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::vector<std::uint8_t> bytes, 
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::uint32_t /*crc*/,
                                                        std::uint64_t offset) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
+    // Mapped, not read: a bundle of music is megabytes, of which the start-up touches only the entry table.
+    auto file = MappedFile::Open(path);
+    if (!file) {
         Debug::LogError("Unable to open archive file: " + path);
         return nullptr;
     }
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::uint64_t>(size) < offset) {
+    const std::span<const std::uint8_t> whole = file->bytes();
+    if (whole.size() < offset) {
         Debug::LogError("Asset bundle file shorter than its read offset: " + path);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(static_cast<std::uint64_t>(size) - offset));
-    in.seekg(static_cast<std::streamoff>(offset));
-    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        Debug::LogError("Unable to read asset bundle file: " + path);
-        return nullptr;
-    }
     const std::size_t slash = path.find_last_of('/');
-    return Open(std::move(bytes), slash == std::string::npos ? path : path.substr(slash + 1));
+    return Open(std::move(file), whole.subspan(static_cast<std::size_t>(offset)),
+                slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name) {
-    return Open(std::move(bytes), std::move(name));
+    auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    const std::span<const std::uint8_t> view = *held;
+    return Open(std::move(held), view, std::move(name));
 }
 
 std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
@@ -139,7 +137,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view assetName, AssetR
     if (cached != loaded_assets_.end() && cached->second->IsLoaded()) return cached->second;
     std::shared_ptr<Asset> asset;
     try {
-        asset = Make(entry->second);
+        asset = Make(entry->second, storage_);
     } catch (const Exception& error) {
         Debug::LogError("Unable to load asset " + std::string(assetName) + " from bundle " + name_ + ": " + error.what());
         return nullptr;
@@ -158,7 +156,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
         for (auto& [name, asset] : loaded_assets_) asset->Unload();
     loaded_assets_.clear();
     entries_.clear();
-    std::vector<std::uint8_t>().swap(bytes_);
+    storage_.reset();
     Forget(this);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,11 +56,14 @@ public:
     bool ForgetAsset(const Asset& asset);
 
 private:
-    AssetBundle(std::string name, std::vector<std::uint8_t> bytes, std::vector<BundleEntry> entries);
-    static std::shared_ptr<AssetBundle> Open(std::vector<std::uint8_t> bytes, std::string name);
+    AssetBundle(std::string name, std::shared_ptr<const void> storage, std::vector<BundleEntry> entries);
+    // `bytes` lie in `storage` (the mapped file or the bytes handed in), which the bundle keeps while open.
+    static std::shared_ptr<AssetBundle> Open(std::shared_ptr<const void> storage, std::span<const std::uint8_t> bytes,
+                                             std::string name);
 
     std::string name_;
-    std::vector<std::uint8_t> bytes_;
+    // Holds the bytes the entries point into; audio clips share it rather than copy their samples.
+    std::shared_ptr<const void> storage_;
     std::map<std::string, BundleEntry, std::less<>> entries_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_assets_;
     bool loaded_ = true;

@@ -3,8 +3,19 @@
 namespace plat::engine {
 
 AudioClip::AudioClip(std::string name, float lengthSeconds, std::vector<std::uint8_t> wav)
-    : Asset(std::move(name), AssetKind::Audio), length_(lengthSeconds), wav_(std::move(wav)) {}
+    : Asset(std::move(name), AssetKind::Audio), length_(lengthSeconds) {
+    auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(wav));
+    wav_ = *held;
+    owner_ = std::move(held);
+}
 
-void AudioClip::ReleaseData() { std::vector<std::uint8_t>().swap(wav_); }
+AudioClip::AudioClip(std::string name, float lengthSeconds, std::span<const std::uint8_t> wav,
+                     std::shared_ptr<const void> owner)
+    : Asset(std::move(name), AssetKind::Audio), length_(lengthSeconds), owner_(std::move(owner)), wav_(wav) {}
+
+void AudioClip::ReleaseData() {
+    wav_ = {};
+    owner_.reset();
+}
 
 }  // namespace plat::engine

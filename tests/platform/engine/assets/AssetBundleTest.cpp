@@ -117,6 +117,32 @@ TEST_F(AssetBundleTest, FilesOpenAtTheirOffsetAndBadFilesGiveNone) {
     EXPECT_GE(Count(LogType::Error), 3);
 }
 
+// A file's clips are not copied out of it: they must stay whole after the bundle has let the file go.
+TEST_F(AssetBundleTest, AClipFromAFileKeepsItsBytesAfterTheBundleIsGoneUntilItIsUnloaded) {
+    const auto path = std::filesystem::temp_directory_path() / ("seekpix-clip-" + std::to_string(::getpid()));
+    auto container = BundleContainer::Write(set.entries);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(container.data()), static_cast<std::streamsize>(container.size()));
+    const auto bytes = [](const std::shared_ptr<AudioClip>& clip) {
+        return std::vector<std::uint8_t>(clip->WavBytes().begin(), clip->WavBytes().end());
+    };
+    const auto expected = bytes(Open()->LoadAsset<AudioClip>("tap.wav"));
+
+    auto bundle = AssetBundle::LoadFromFile(path.string());
+    ASSERT_TRUE(bundle);
+    auto clip = bundle->LoadAsset<AudioClip>("tap.wav");
+    ASSERT_TRUE(clip);
+    bundle->Unload(false);
+    bundle.reset();
+    std::filesystem::remove(path);
+    EXPECT_EQ(bytes(clip), expected);
+    EXPECT_DOUBLE_EQ(WavHeader::Read(clip->WavBytes())->LengthSeconds(), 0.5);
+
+    Resources::UnloadAsset(clip);
+    EXPECT_FALSE(clip->IsLoaded());
+    EXPECT_TRUE(clip->WavBytes().empty());
+}
+
 TEST_F(AssetBundleTest, ADeeplyNestedTemplateIsRefusedNotRecursedInto) {
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += R"({"name": "n", "children": [)";
