@@ -5,7 +5,7 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
-# The gallery writes PNG with libpng directly, for its fast setting.
+# Pictures and screenshots are written with libpng directly, for its fast setting.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # The sound library's own backend on Linux: the mixer quiets its error reports when there is no sound card.
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)

@@ -1,10 +1,10 @@
 #include "platform/backend/sdl/OffscreenCanvas.h"
 
-#include <SDL2/SDL_image.h>
-
+#include <fstream>
 #include <map>
 
 #include "platform/backend/sdl/SdlError.h"
+#include "platform/engine/PngEncoder.h"
 
 namespace plat::sdl {
 namespace {
@@ -52,8 +52,26 @@ SDL_Surface* OffscreenCanvas::SurfaceOf(SDL_Renderer* renderer) {
 void OffscreenCanvas::SavePng(const std::string& path) const { SaveSurfacePng(surface_, path); }
 
 void SaveSurfacePng(SDL_Surface* surface, const std::string& path) {
-    if (IMG_SavePNG(surface, path.c_str()) != 0)
-        throw plat::engine::IOException("cannot write screenshot " + path + ": " + IMG_GetError());
+    const auto refuse = [&path](const std::string& why) {
+        return plat::engine::IOException("cannot write screenshot " + path + ": " + why);
+    };
+    // The PNG holds the same pixels as the surface: RGBA where it has alpha, RGB where not. Canvases and window
+    // reads are 32-bit ARGB, whose bytes the encoder takes as they are; other formats are converted first.
+    const bool alpha = surface->format->Amask != 0;
+    const Uint32 format = surface->format->format;
+    const bool direct = !SDL_MUSTLOCK(surface) && (format == SDL_PIXELFORMAT_BGRA32 || format == SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* rows =
+        direct ? surface : SDL_ConvertSurfaceFormat(surface, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0);
+    if (!rows) throw refuse(SDL_GetError());
+    const auto png = plat::engine::PngEncoder::Encode({rows->w, rows->h, rows->pitch,
+                                                       static_cast<const std::uint8_t*>(rows->pixels), alpha,
+                                                       rows->format->format == SDL_PIXELFORMAT_BGRA32});
+    if (rows != surface) SDL_FreeSurface(rows);
+    if (!png) throw refuse("the PNG encoder refused the pixels");
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size())) ||
+        !out.flush())
+        throw refuse("cannot write the file");
 }
 
 }  // namespace plat::sdl
