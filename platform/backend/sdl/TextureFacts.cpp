@@ -69,15 +69,17 @@ void TextureFacts::Record(SDL_Texture* texture, SDL_Surface* surface) {
             facts->opaque = SurfaceOpaque(surface);
             if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         }
-        // The pixels as the renderer reads them (RGBA bytes); a colour key would make some of them clear.
+        // The pixels as the renderer reads them (RGBA bytes); a colour key would make some of them clear. A
+        // surface already in RGBA (what the PNG loader gives for images with alpha) is copied as it is.
+        const bool asItIs = format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(surface);
         if (surface->w * surface->h <= MaxKeptPixels)
-            if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
+            if (SDL_Surface* rgba = asItIs ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0)) {
                 facts->rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
                 for (int y = 0; y < rgba->h; ++y)
                     std::memcpy(facts->rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4,
                                 static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                                 static_cast<std::size_t>(rgba->w) * 4);
-                SDL_FreeSurface(rgba);
+                if (rgba != surface) SDL_FreeSurface(rgba);
             }
     }
     Attach(texture, facts);
