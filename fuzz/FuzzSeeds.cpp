@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
 
 // A package description ships in the binary form; the JSON reader's target is seeded with the same
 // description written as JSON.
-void SeedPackage(const fs::path& out, const std::string& name, const std::vector<std::uint8_t>& data) {
+void SeedPackage(const fs::path& out, const std::string& name, std::span<const std::uint8_t> data) {
     Put(out, "binpackages", name, data.data(), data.size());
     try {
         const auto json = plat::toolkit::PackageWriter::Write(plat::toolkit::PackageBinaryCodec::Read(data));

@@ -74,23 +74,22 @@ std::optional<std::string> LevelData::ReadPackedPlacement() const {
 void LevelData::LoadPlacement() {
     if (PlacementPath.empty()) return;
     // A designer's folder (--levels-dir) comes before the bundled file, so that a refined level plays at once.
-    std::optional<std::string> designed = ReadDesignersPlacement();
-    std::string text;
-    std::string source = PlacementPath;
-    if (designed) {
-        text = std::move(*designed);
-        source = LevelsFolder::FileOf(Config->LevelFile)->string();
-    } else if (auto packed = ReadPackedPlacement()) {
-        text = std::move(*packed);
-    } else {
-        return;
+    // A broken file must not stop the level from being played: it is treated as missing, so a designer's
+    // broken file gives way to the bundled one.
+    if (std::optional<std::string> designed = ReadDesignersPlacement()) {
+        if (ParsePlacement(*designed, LevelsFolder::FileOf(Config->LevelFile)->string())) return;
     }
-    if (text.empty()) return;
+    if (std::optional<std::string> packed = ReadPackedPlacement()) ParsePlacement(*packed, PlacementPath);
+}
+
+bool LevelData::ParsePlacement(const std::string& text, const std::string& source) {
+    if (text.empty()) return false;
     try {
         Placements = std::make_shared<LevelEditorData>(LevelEditorData::Parse(text));
+        return true;
     } catch (const plat::engine::FormatException& error) {
-        // A broken file must not stop the level from being played: it is treated as missing.
         plat::engine::Debug::LogWarning(PlacementUnusedText + source + ": " + error.what());
+        return false;
     }
 }
 

@@ -68,6 +68,8 @@ public:
 private:
     // The level's file in the designers' folder, when one is set and holds it.
     std::optional<std::string> ReadDesignersPlacement() const;
+    // Placements from a file's text; false (with a warning naming the source) when the text is empty or broken.
+    bool ParsePlacement(const std::string& text, const std::string& source);
 };
 
 }  // namespace seekpix

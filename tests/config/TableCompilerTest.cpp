@@ -144,9 +144,11 @@ TEST(TableReferenceCheck, EveryTextAndPlacementTheGameNamesNeedsItsRow) {
         std::erase_if(broken.Of<LanguageTextConfig>(), [&](const LanguageTextConfigData& r) { return r.Id == id; });
         EXPECT_TRUE(reports(broken, "LanguageTextConfig: text " + std::to_string(id) + " missing")) << id;
     }
-    // The placements that the game shows an ad for: the four interstitials and the three rewarded videos.
+    // The placements that the game shows an ad for (the four interstitials and the three rewarded videos) and
+    // the two native panels' areas, by the game's own constants: the compiler names them by value.
     for (ADPlacement placement : {ADPlacement::InterAD_Next, ADPlacement::InterAD_retry, ADPlacement::InterAD_story,
-                                  ADPlacement::InterAD_BackMain, ADPlacement::SaveBeauty, ADPlacement::RecoveryHeartNum,
+                                  ADPlacement::InterAD_BackMain, ADPlacement::NativeAD_Language,
+                                  ADPlacement::NativeAD_Ready, ADPlacement::SaveBeauty, ADPlacement::RecoveryHeartNum,
                                   ADPlacement::RewardGold}) {
         const auto id = static_cast<std::int32_t>(placement);
         CompiledTables broken = good;

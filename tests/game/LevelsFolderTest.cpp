@@ -44,9 +44,14 @@ TEST_F(LevelsFolderTest, APlayReadsTheDesignersFileBeforeTheBundledOne) {
     // Names that could leave the folder name no file there: the bundled file plays.
     for (const char* name : {"..", "../1", "sub/1", "/etc/passwd", ""}) EXPECT_EQ(LevelsFolder::FileOf(name), std::nullopt) << name;
     EXPECT_EQ(PlayedX(".."), 20);
-    // A folder without the level's file leaves the bundled one too.
+    // A folder without the level's file leaves the bundled one too, and so does a file there that is broken
+    // or empty: a designer's half-written file must not take the level's items away.
     std::filesystem::remove(folder / "1.json");
     EXPECT_EQ(PlayedX("1"), 10);
+    for (const char* broken : {R"({"ItemList":[{"Id": )", ""}) {
+        std::ofstream(folder / "1.json") << broken;
+        EXPECT_EQ(PlayedX("1"), 10) << broken;
+    }
 }
 
 }  // namespace

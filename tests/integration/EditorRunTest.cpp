@@ -1,7 +1,7 @@
 // The level editor run as a designer runs it, headless with content/test/editor.script: level 2 opened,
 // its five items placed, the first two dragged into place, saved into --levels-dir, loaded back. The file must be the level's
-// placement file with each item once and the dragged ones where they were dropped, and the picture after the
-// load must be the picture as saved.
+// placement file with each item once and the dragged ones where they were dropped, the picture after the
+// load must be the picture as saved, and the game given that folder must play the level with its items there.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -69,4 +69,14 @@ TEST_F(GameRun, TheEditorScriptSavesDraggedItemsAndLoadsThemBackWhereTheyWere) {
     const SDL_Rect picture{54, 128, 972, 1214};
     EXPECT_EQ(Differing(*afterSave, *afterLoad, picture), 0);
     EXPECT_GT(Differing(*afterSave, *sdltest::LoadRgba(shots / "editor-half-placed.png"), picture), 1000);
+
+    // The game plays the saved level from the folder: autoplay taps each item where the file puts it, so a
+    // level whose items stood anywhere else (the packed placement, say) would cost hearts instead.
+    const auto play = Run("--headless --autoplay 2 --levels-dir '" + levels.string() + "' --check-events --data-dir '" +
+                          (folder / "play").string() + "' " + Content());
+    ASSERT_EQ(play.status, 0) << play.output;
+    const std::size_t line = play.output.find("autoplay: level 2 (counter 2):");
+    ASSERT_NE(line, std::string::npos) << play.output;
+    const std::string level2 = play.output.substr(line, play.output.find('\n', line) - line);
+    EXPECT_NE(level2.find(", 5 taps, 0 misses,"), std::string::npos) << level2;
 }

@@ -166,7 +166,8 @@ std::vector<std::string> ContentCheck::Run(const CheckInput& input) {
                               seekpix::ConstStrings::Success1, seekpix::ConstStrings::Success2, seekpix::ConstStrings::WrongClick})
         packed("core/constants/ConstStrings.h", std::string(PathConfig::AudioFolder) + sound + ".wav");
     for (const char* templ : {PathConfig::FaultItemTemplate, PathConfig::FinishEffectTemplate, PathConfig::ClickEffectTemplate,
-                              PathConfig::GuideHandTemplate, PathConfig::LoadingTopTemplate, PathConfig::LoadingBottomTemplate})
+                              PathConfig::GuideHandTemplate, PathConfig::LoadingTopTemplate, PathConfig::LoadingBottomTemplate,
+                              PathConfig::LoginIntroATemplate, PathConfig::LoginIntroBTemplate})
         packed("core/paths/PathConfig.h", templ);
     // Skeletons: every image an image part names is a packed texture (the game would draw nothing there).
     for (const auto& [path, listed] : assets) {

@@ -4,7 +4,6 @@
 #include <set>
 #include <unordered_set>
 
-#include "ads/ADPlacement.h"
 #include "core/constants/TextIdList.h"
 #include "core/constants/ViewTextIds.h"
 
@@ -22,16 +21,11 @@ const std::vector<std::string_view>& TableReferenceCheck::RequiredMediatorNames(
 }
 
 const std::vector<std::int32_t>& TableReferenceCheck::RequiredAdPlacements() {
-    // Interstitials (next level, retry, story, back to main), the two native panels, the rewarded videos:
-    // the game's own placement constants, so a placement and its required row can never disagree.
-    static const std::vector<std::int32_t> ids = [] {
-        std::vector<std::int32_t> v;
-        for (ADPlacement p : {ADPlacement::InterAD_Next, ADPlacement::InterAD_retry, ADPlacement::InterAD_story,
-                              ADPlacement::InterAD_BackMain, ADPlacement::NativeAD_Language, ADPlacement::NativeAD_Ready,
-                              ADPlacement::SaveBeauty, ADPlacement::RecoveryHeartNum, ADPlacement::RewardGold})
-            v.push_back(static_cast<std::int32_t>(p));
-        return v;
-    }();
+    // Interstitials (next level, retry, story, back to main), the two native panels, the rewarded videos, by
+    // their placement values. The pipeline stays below the game's modules, so it names the values rather than
+    // the game's placement constants; the table compiler's tests hold the two together.
+    static const std::vector<std::int32_t> ids = {110001, 110002, 110003, 110004, 330001,
+                                                  330002, 440001, 440002, 440003};
     return ids;
 }
 

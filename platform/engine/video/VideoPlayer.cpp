@@ -126,12 +126,12 @@ void VideoPlayer::Fail(const std::string& message) {
     decoder_.reset();
     // Copies: a handler may remove itself.
     const auto handlers = errorReceived_;
-    for (const auto& [token, handler] : handlers) GuardCallback([&] { handler(*this, message); });
+    for (const auto& entry : handlers) GuardCallback([&] { entry.second(*this, message); });
 }
 
 void VideoPlayer::RaiseEvent(const std::map<int, EventHandler>& handlers) {
     const auto copy = handlers;
-    for (const auto& [token, handler] : copy) GuardCallback([&] { handler(*this); });
+    for (const auto& entry : copy) GuardCallback([&] { entry.second(*this); });
 }
 
 void VideoPlayer::OnDestroy() { Stop(); }
