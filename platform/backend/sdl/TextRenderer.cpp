@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/backend/sdl/SdlError.h"
 #include "platform/backend/sdl/TextAudit.h"
@@ -11,11 +12,20 @@
 namespace plat::sdl {
 namespace {
 
-// Characters after which a line may break even without a space: Chinese and Japanese have no spaces, and
-// Korean lines in the game's tables are short enough that breaking between syllables reads acceptably.
+// Characters after which a line may break even without a space: Chinese and Japanese have no spaces between
+// words. Korean has them, so its syllables stay together and its lines break at spaces as Latin ones do.
 bool BreaksAnywhere(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x3000 && cp <= 0x303F);
+}
+
+// Characters that never start a line (closing punctuation, the prolonged-sound mark, small kana): they stay
+// with the character before them, as a reader of Chinese or Japanese expects.
+bool NeverStartsALine(char32_t cp) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー」』）］｝〉》】〕〗〙〛’”‰℃々ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"!),.:;?]}%";
+    return kClosing.find(cp) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -78,12 +88,21 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
             if (current.empty()) currentStart = i;
             continue;
         }
-        // The next unit that stays together: a word with its trailing spaces, or one CJK character.
+        // The next unit that stays together: a word with its trailing spaces, or one Chinese or Japanese
+        // character, each with the punctuation that may not start the next line.
         std::size_t end = i + 1;
         if (!BreaksAnywhere(all[i])) {
             while (end < all.size() && all[end] != U'\n' && all[end] != U' ' && !BreaksAnywhere(all[end])) ++end;
         }
-        while (end < all.size() && all[end] == U' ') ++end;
+        // French sets a space before its ! ? : ; which must not start a line either.
+        while (true) {
+            while (end < all.size() && NeverStartsALine(all[end])) ++end;
+            std::size_t next = end;
+            while (next < all.size() && all[next] == U' ') ++next;
+            const bool punctuationAfterSpace = next > end && next < all.size() && NeverStartsALine(all[next]);
+            end = next;
+            if (!punctuationAfterSpace) break;
+        }
         std::u32string unit(all.begin() + static_cast<std::ptrdiff_t>(i), all.begin() + static_cast<std::ptrdiff_t>(end));
         if (style.wrapWidth > 0 && !current.empty()) {
             std::u32string trial = current + unit;

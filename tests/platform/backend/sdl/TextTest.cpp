@@ -83,6 +83,37 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenCjkCharacters) {
     EXPECT_EQ(size.height / line.height, 3);
 }
 
+// Where a line breaks in the languages whose rules differ from English: Korean between words, at spaces; no
+// line starts with closing punctuation, neither a Japanese full stop nor a French "!" set after its space.
+// Each text is given room for all but its last piece, so the old rules would put that piece alone on line 2.
+TEST_F(TextTest, KoreanBreaksAtSpacesAndNoLineStartsWithClosingPunctuation) {
+    TextRenderer renderer(fonts_);
+    TextStyle style;
+    style.size = 20;
+    struct Case {
+        const char* text;
+        const char* room;   // the wrap width is this text's width
+        const char* line1;  // the lines it must give
+        const char* line2;
+    } cases[] = {
+        {"\xEC\xB0\xBE\xEC\x9D\x84 \xEC\x88\x98 \xEC\x9E\x88\xEB\x82\x98\xEC\x9A\x94",  // 찾을 수 있나요
+         "\xEC\xB0\xBE\xEC\x9D\x84 \xEC\x88\x98 \xEC\x9E\x88\xEB\x82\x98",                  // 찾을 수 있나
+         "\xEC\xB0\xBE\xEC\x9D\x84 \xEC\x88\x98", "\xEC\x9E\x88\xEB\x82\x98\xEC\x9A\x94"},
+        {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x80\x82",  // あいうえ。
+         "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88",                  // あいうえ
+         "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", "\xE3\x81\x88\xE3\x80\x82"},
+        {"On y va !", "On y va", "On y", "va !"},
+    };
+    for (const Case& c : cases) {
+        TextStyle wrapped = style;
+        wrapped.wrapWidth = renderer.Measure(c.room, style).width;
+        const auto size = renderer.Measure(c.text, wrapped);
+        const auto line = renderer.Measure(c.line1, style);
+        EXPECT_EQ(size.height, renderer.Measure(std::string(c.line1) + "\n" + c.line2, style).height) << c.text;
+        EXPECT_EQ(size.width, std::max(line.width, renderer.Measure(c.line2, style).width)) << c.text;
+    }
+}
+
 // A typed part is set on the lines of the whole text: a word half typed at the end of a full line already
 // stands on the next line, and the characters not yet typed take no room.
 TEST_F(TextTest, TypedPartKeepsTheLinesOfTheWholeText) {
