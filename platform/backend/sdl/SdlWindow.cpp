@@ -26,15 +26,21 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
         width = size.x;
         height = size.y;
     }
+    const char* scaleQuality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    previousScaleQuality_ = scaleQuality ? scaleQuality : "0";
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) ThrowSdlError("SDL_CreateWindow");
+    if (!window_) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, previousScaleQuality_.c_str());
+        ThrowSdlError("SDL_CreateWindow");
+    }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     // Without a GPU the software renderer draws the same frames, only slower.
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, previousScaleQuality_.c_str());
         ThrowSdlError("SDL_CreateRenderer");
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -53,6 +59,7 @@ bool SdlWindow::SetIcon(const std::string& pngPath) {
 SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, previousScaleQuality_.c_str());
 }
 
 void SdlWindow::UpdateBox() {

@@ -52,6 +52,9 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // SDL's texture scaling hint is process-wide; the window's textures scale smoothly, and the hint goes back
+    // to what it was when the window closes, so offscreen canvases made later draw as they would without it.
+    std::string previousScaleQuality_;
     Letterbox box_{1, 1};
     PrimaryPointer pointer_;
     float windowToOutput_ = 1;

@@ -61,7 +61,12 @@ TEST(WindowBackend, TheWindowHasAMinimumSizeAndTheContentsIconOrOneWarning) {
         EXPECT_EQ(h, 480);
         EXPECT_TRUE(window.SetIcon(SEEKPIX_SOURCE_DIR "/tests/platform/toolkit/data/TestPanel/icon.png"));
         EXPECT_FALSE(window.SetIcon("/nonexistent/icon.png"));
+        EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY), "1");  // the window's textures scale smoothly
     }
+    // The hint is process-wide: once the window is gone, textures made later (an offscreen canvas's) must scale
+    // as they would have without it, or their pictures change with the tests that ran before them.
+    const char* scaleQuality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    EXPECT_TRUE(scaleQuality == nullptr || std::string(scaleQuality) == "0") << scaleQuality;
 
     std::vector<std::string> warnings;
     const int token = plat::engine::Debug::AddLogMessageReceivedThreaded(
