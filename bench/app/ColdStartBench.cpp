@@ -7,7 +7,6 @@
 // core, every saved record on a first run, the UI manager, audio, the module facades, the login state) in
 // the first frame, and that frame rendered offscreen at the design size.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 
 #include "app/ContentFonts.h"
 #include "app/GameStartup.h"
+#include "fixtures/FreshProcess.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/HeadlessCapture.h"
 #include "platform/engine/Application.h"
@@ -33,27 +33,16 @@ using Clock = std::chrono::steady_clock;
 
 // Runs `start` in a forked child and returns the seconds it took there; a child that fails stops the bench.
 double SecondsInFreshProcess(const std::function<void()>& start) {
-    int channel[2];
-    if (::pipe(channel) != 0) std::abort();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    const auto seconds = seekpix::fixtures::InFreshProcess([&] {
         const auto begin = Clock::now();
         start();
-        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        const double taken = std::chrono::duration<double>(Clock::now() - begin).count();
         std::error_code ignored;
         std::filesystem::remove_all(plat::engine::Application::persistentDataPath(), ignored);
-        const bool written = ::write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(channel[1]);
-    double seconds = -1;
-    const bool read = ::read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-    return seconds;
+        return taken;
+    });
+    if (!seconds) std::abort();
+    return *seconds;
 }
 
 // The folders of a first run: a new data folder each time, the content the build produced.

@@ -11,8 +11,6 @@
 // The game is started once, as the app starts it, into a fresh data folder, and taken into the first level the
 // way the play button does; the ratio printed as "x empty" is what to watch.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +20,7 @@
 
 #include "app/ContentFonts.h"
 #include "app/GameStartup.h"
+#include "fixtures/FreshProcess.h"
 #include "core/events/EventCenter.h"
 #include "game/game/GameProxy.h"
 #include "game/levelscene/LevelSceneManager.h"
@@ -102,29 +101,18 @@ Game& TheGame() {
 // The empty engine runs in a forked child: in this process it would replace the game's scene, and the
 // repetitions' random interleaving may put it after the game has started.
 double EmptyFrameSecondsInAChild() {
-    int channel[2];
-    if (::pipe(channel) != 0) std::abort();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        plat::toolkit::EngineBridge::Attach();
-        plat::headless::HeadlessBackend backend;
-        plat::engine::SceneManager::RegisterSceneDescription("Empty", "{}");
-        plat::engine::SceneManager::LoadScene("Empty");
-        backend.StepFrame();
-        constexpr int Frames = 100000;
-        const auto begin = std::chrono::steady_clock::now();
-        for (int i = 0; i < Frames; ++i) backend.StepFrame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / Frames;
-        ::_exit(::write(channel[1], &seconds, sizeof seconds) == sizeof seconds ? 0 : 1);
-    }
-    ::close(channel[1]);
-    double seconds = -1;
-    const bool read = ::read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+    return seekpix::fixtures::InFreshProcess([] {
+               plat::toolkit::EngineBridge::Attach();
+               plat::headless::HeadlessBackend backend;
+               plat::engine::SceneManager::RegisterSceneDescription("Empty", "{}");
+               plat::engine::SceneManager::LoadScene("Empty");
+               backend.StepFrame();
+               constexpr int Frames = 100000;
+               const auto begin = std::chrono::steady_clock::now();
+               for (int i = 0; i < Frames; ++i) backend.StepFrame();
+               return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() / Frames;
+           })
+        .value_or(-1);
 }
 
 // Measured once, before the game starts: a child forked later would carry the game's UI and listeners.

@@ -12,7 +12,6 @@
 // The child reports the screen's time and its floor's; the figure is the screen's, "floor_ns" the floor's.
 #include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 
 #include "app/ContentFonts.h"
 #include "app/GameStartup.h"
+#include "fixtures/FreshProcess.h"
 #include "core/events/EventCenter.h"
 #include "game/levelscene/LevelSceneManager.h"
 #include "game/loading/LoadingType.h"
@@ -146,23 +146,7 @@ double MedianSeconds(const std::function<void()>& step) {
 using Measure = std::function<std::array<double, 2>()>;
 
 std::array<double, 2> InFreshProcess(const Measure& measure) {
-    int channel[2];
-    if (::pipe(channel) != 0) std::abort();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const std::array<double, 2> result = measure();
-        const bool written = ::write(channel[1], result.data(), sizeof result) == sizeof result;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::array<double, 2> result{-1, -1};
-    const bool read = ::read(channel[0], result.data(), sizeof result) == sizeof result;
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {-1, -1};
-    return result;
+    return seekpix::fixtures::InFreshProcess(measure).value_or(std::array<double, 2>{-1, -1});
 }
 
 void Run(benchmark::State& state, const Measure& measure) {
